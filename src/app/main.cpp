@@ -1,0 +1,5 @@
+// The tarvo executable.
+int main()
+{
+    return 0;
+}

@@ -1,0 +1,77 @@
+// A named scene object: a tree node with an active flag, a transform and components.
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Vec2 {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+struct Transform {
+    Vec2 position;
+    Vec2 scale{1.0f, 1.0f};
+    float rotationDegrees = 0.0f;
+};
+
+class GameObject final {
+public:
+    GameObject(Scene& scene, std::string name, GameObject* parent);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& Name() const { return m_name; }
+    Scene& GetScene() const { return m_scene; }
+    GameObject* Parent() const { return m_parent; }
+    const std::vector<std::unique_ptr<GameObject>>& Children() const { return m_children; }
+
+    bool ActiveSelf() const { return m_active; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    Transform transform;
+
+    template <class T, class... Args> T& AddComponent(Args&&... args)
+    {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *component;
+        Attach(std::move(component));
+        return added;
+    }
+    template <class T> T* GetComponent() const
+    {
+        for (const auto& component : m_components) {
+            if (auto* typed = dynamic_cast<T*>(component.get())) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+
+    // A direct or deeper child with this name, depth first; nullptr when there is none.
+    GameObject* FindChild(const std::string& name) const;
+    bool DestroyPending() const { return m_destroyPending; }
+
+private:
+    friend class Scene;
+    void Attach(std::unique_ptr<Component> component);
+    void PropagateActivation(bool nowActive);
+
+    Scene& m_scene;
+    std::string m_name;
+    GameObject* m_parent;
+    bool m_active = true;
+    bool m_destroyPending = false;
+    std::vector<std::unique_ptr<GameObject>> m_children;
+    std::vector<std::unique_ptr<Component>> m_components;
+};
+
+} // namespace engine

@@ -1,0 +1,230 @@
+// The scene: object tree, per-frame update, destroys and scene loads.
+#include "engine/core/Scene.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+void VisitTree(GameObject& object, const std::function<void(GameObject&)>& visit)
+{
+    visit(object);
+    const auto& children = object.Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        VisitTree(*children[i], visit);
+    }
+}
+
+void UpdateTree(GameObject& object)
+{
+    if (!object.ActiveSelf() || object.DestroyPending()) {
+        return;
+    }
+    const auto& components = object.Components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component& component = *components[i];
+        if (!component.Enabled() || !object.ActiveInHierarchy()) {
+            continue;
+        }
+        component.Update();
+    }
+    const auto& children = object.Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        UpdateTree(*children[i]);
+    }
+}
+
+void NotifyDestroy(GameObject& object)
+{
+    for (const auto& child : object.Children()) {
+        NotifyDestroy(*child);
+    }
+    for (const auto& component : object.Components()) {
+        if (component->IsActiveAndEnabled()) {
+            component->OnDisable();
+        }
+        component->OnDestroy();
+    }
+}
+
+} // namespace
+
+Scene::Scene(Time& time) : m_time(time) {}
+
+Scene::~Scene()
+{
+    m_routines.StopAll();
+    for (auto& root : m_roots) {
+        NotifyDestroy(*root);
+    }
+}
+
+GameObject& Scene::CreateObject(const std::string& name, GameObject* parent)
+{
+    auto object = std::make_unique<GameObject>(*this, name, parent);
+    GameObject& created = *object;
+    (parent ? parent->m_children : m_roots).push_back(std::move(object));
+    return created;
+}
+
+GameObject& Scene::Instantiate(const Prefab& prefab, const std::string& name, GameObject* parent)
+{
+    GameObject& object = CreateObject(name, parent);
+    prefab(object);
+    return object;
+}
+
+void Scene::Destroy(GameObject& object)
+{
+    if (object.m_destroyPending) {
+        return;
+    }
+    VisitTree(object, [this](GameObject& each) {
+        each.m_destroyPending = true;
+        m_routines.StopOwnedBy(&each);
+    });
+    m_destroyPending = true;
+}
+
+GameObject* Scene::Find(const std::string& name) const
+{
+    for (const auto& root : m_roots) {
+        if (root->m_name == name && !root->m_destroyPending) {
+            return root.get();
+        }
+        if (GameObject* found = root->FindChild(name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void Scene::ForEachObject(const std::function<void(GameObject&)>& visit) const
+{
+    for (std::size_t i = 0; i < m_roots.size(); ++i) {
+        VisitTree(*m_roots[i], visit);
+    }
+}
+
+void Scene::RegisterScene(const std::string& name, std::function<void(Scene&)> builder)
+{
+    m_sceneBuilders[name] = std::move(builder);
+}
+
+void Scene::LoadScene(const std::string& name)
+{
+    if (!m_sceneBuilders.contains(name)) {
+        Log::Error("no scene named ", name);
+        return;
+    }
+    m_pendingScene = name;
+}
+
+void Scene::MakePersistent(GameObject& object)
+{
+    GameObject* root = &object;
+    while (root->m_parent) {
+        root = root->m_parent;
+    }
+    if (std::find(m_persistent.begin(), m_persistent.end(), root) == m_persistent.end()) {
+        m_persistent.push_back(root);
+    }
+}
+
+void Scene::Update()
+{
+    // Start runs for every component that is active before any Update of this frame.
+    ForEachObject([](GameObject& object) {
+        if (!object.ActiveInHierarchy() || object.m_destroyPending) {
+            return;
+        }
+        for (std::size_t i = 0; i < object.m_components.size(); ++i) {
+            Component& component = *object.m_components[i];
+            if (component.m_enabled && !component.m_started) {
+                component.m_started = true;
+                component.Start();
+            }
+        }
+    });
+    for (std::size_t i = 0; i < m_roots.size(); ++i) {
+        UpdateTree(*m_roots[i]);
+    }
+    m_routines.Tick(m_time.FrameCount(), m_time.RealtimeSinceStartup());
+    EndOfFrame();
+}
+
+void Scene::BroadcastApplicationPause(bool paused)
+{
+    ForEachObject([paused](GameObject& object) {
+        for (const auto& component : object.m_components) {
+            component->OnApplicationPause(paused);
+        }
+    });
+}
+
+void Scene::BroadcastApplicationFocus(bool focused)
+{
+    ForEachObject([focused](GameObject& object) {
+        for (const auto& component : object.m_components) {
+            component->OnApplicationFocus(focused);
+        }
+    });
+}
+
+void Scene::BroadcastApplicationQuit()
+{
+    ForEachObject([](GameObject& object) {
+        for (const auto& component : object.m_components) {
+            component->OnApplicationQuit();
+        }
+    });
+}
+
+void Scene::DestroyNow(std::vector<std::unique_ptr<GameObject>>& owner, GameObject& object)
+{
+    NotifyDestroy(object);
+    std::erase(m_persistent, &object);
+    std::erase_if(owner, [&object](const std::unique_ptr<GameObject>& each) { return each.get() == &object; });
+}
+
+void Scene::EndOfFrame()
+{
+    while (m_destroyPending) {
+        m_destroyPending = false;
+        std::vector<GameObject*> doomed;
+        ForEachObject([&doomed](GameObject& object) {
+            const bool parentDoomed = object.m_parent && object.m_parent->m_destroyPending;
+            if (object.m_destroyPending && !parentDoomed) {
+                doomed.push_back(&object);
+            }
+        });
+        for (GameObject* object : doomed) {
+            DestroyNow(object->m_parent ? object->m_parent->m_children : m_roots, *object);
+        }
+    }
+    if (!m_pendingScene.empty()) {
+        const std::string name = std::exchange(m_pendingScene, {});
+        SwitchScene(name);
+    }
+}
+
+void Scene::SwitchScene(const std::string& name)
+{
+    std::vector<GameObject*> leaving;
+    for (const auto& root : m_roots) {
+        if (std::find(m_persistent.begin(), m_persistent.end(), root.get()) == m_persistent.end()) {
+            leaving.push_back(root.get());
+        }
+    }
+    for (GameObject* root : leaving) {
+        VisitTree(*root, [this](GameObject& each) { m_routines.StopOwnedBy(&each); });
+        DestroyNow(m_roots, *root);
+    }
+    m_currentScene = name;
+    m_sceneBuilders.at(name)(*this);
+}
+
+} // namespace engine

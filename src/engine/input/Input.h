@@ -1,0 +1,63 @@
+// Input of one frame: released and held keys, the mouse, touches and focus changes.
+// Positions are in window pixels, origin at the top left, y growing downwards.
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position;
+    Vec2 delta;
+};
+
+class Input final {
+public:
+    // Clears what belongs to one frame only; held keys and the mouse position carry over.
+    void BeginFrame();
+
+    // Fed by a backend (window events or an input script).
+    void PressKey(int code);
+    void ReleaseKey(int code);
+    void PressMouse(Vec2 position);
+    void MoveMouse(Vec2 position);
+    void ReleaseMouse(Vec2 position);
+    void SetFocus(bool focused);
+
+    const std::vector<int>& KeysReleased() const { return m_released; }
+    bool GetKeyUp(int code) const;
+    bool GetKey(int code) const { return m_held.contains(code); }
+
+    bool MouseDown() const { return m_mouseDown; }
+    bool MouseHeld() const { return m_mouseHeld; }
+    bool MouseUp() const { return m_mouseUp; }
+    Vec2 MousePosition() const { return m_mousePosition; }
+
+    // The mouse acts as finger 0; events of the frame in the order they happened.
+    const std::vector<Touch>& Touches() const { return m_touches; }
+
+    // A focus change in this frame: false lost, true regained.
+    std::optional<bool> FocusChange() const { return m_focusChange; }
+    bool HasFocus() const { return m_focused; }
+
+private:
+    std::vector<int> m_released;
+    std::set<int> m_held;
+    bool m_mouseDown = false;
+    bool m_mouseHeld = false;
+    bool m_mouseUp = false;
+    Vec2 m_mousePosition;
+    std::vector<Touch> m_touches;
+    std::optional<bool> m_focusChange;
+    bool m_focused = true;
+};
+
+} // namespace engine

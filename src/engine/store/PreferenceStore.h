@@ -1,0 +1,42 @@
+// The player's preferences: a key-value store with exactly seven operations.
+// Reads of a missing key (or of a value that cannot be opened) return the given default.
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual int GetInt(const std::string& key, int defaultValue = 0) const = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual float GetFloat(const std::string& key, float defaultValue = 0.0f) const = 0;
+    virtual void SetFloat(const std::string& key, float value) = 0;
+    virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") const = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+
+    // Makes this frame's changes durable (end of frame, pause and quit). Memory stores do nothing.
+    virtual void Commit() {}
+};
+
+// Values in memory only: for tests and for a run whose store could not be opened.
+class MemoryPreferenceStore final : public PreferenceStore {
+public:
+    bool HasKey(const std::string& key) const override { return m_values.contains(key); }
+    int GetInt(const std::string& key, int defaultValue = 0) const override;
+    void SetInt(const std::string& key, int value) override { m_values[key] = value; }
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
+    void SetFloat(const std::string& key, float value) override { m_values[key] = value; }
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
+    void SetString(const std::string& key, const std::string& value) override { m_values[key] = value; }
+
+private:
+    std::map<std::string, std::variant<int, float, std::string>> m_values;
+};
+
+} // namespace engine
