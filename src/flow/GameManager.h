@@ -1,0 +1,237 @@
+// The game controller: the board and pieces of the game in progress, its score and counters, the
+// program's mode with the one operation that changes it, and the per-frame loop.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "flow/GameMode.h"
+#include "play/TarvoSprite.h"
+#include "play/TarvoType.h"
+#include "player/Difficulty.h"
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Input;
+}
+
+namespace tarvo {
+
+// How the pieces of a drop leave the board (sound or parachute).
+enum DropType : std::int32_t {
+    DropType_Wee = 0,
+    DropType_Whistle = 1,
+    DropType_ParachuteOpening = 2,
+    DropType_OpenParachute = 3,
+};
+
+// One change of mode as analytics hears of it.
+struct ModeChange {
+    GameMode previousMode;
+    GameMode newMode;
+    GameMode previousOldMode;
+    GameMode newOldMode;
+    SetGameModeType type;
+    bool invalid; // a change out of MODE_BONUS to anything but the next level or the menu
+};
+
+// The board grids: 19 x 19, indexed [column][row]; only kBallColumns x kBallRows cells are live.
+constexpr int kGridSize = 19;
+template <class T> using BoardGrid = std::array<std::array<T, kGridSize>, kGridSize>;
+
+// The controller's state is public: the game's other classes read and write it directly.
+class GameManager final : public engine::Component {
+public:
+    GameManager();
+
+    // Constants of the class.
+    static constexpr int MAX_LIVES = 3;
+    static constexpr float FIRST_DELTA_X_LIMIT = 1.0f;
+    static constexpr int SCREENWIDTH = 400; // the 400 x 300 logical screen
+    static constexpr int SCREENHEIGHT = 300;
+    static constexpr int MAX_PUZZLE_LEVELS = 50;
+    static constexpr int NUM_BKGS = 30;
+    // Marks of the matching work grid.
+    static constexpr int TARVO_TEST_ME = 299;
+    static constexpr int TARVO_MATCH = 298;
+    static constexpr int TARVO_TRANSPORT = 297;
+    static constexpr int TARVO_AFFECTED = 296;
+    static constexpr int TARVO_ROOTED = 295;
+    static constexpr std::string_view END_THIS_GAME_QUESTION = "Really end this game?";
+    static constexpr std::string_view TUTORIAL_DONE_POPUP_MSG = "Awesome!\n\nNow let's play for real!";
+    static constexpr std::string_view TUTORIAL_NOT_WON_DONE_POPUP_MSG = "Ok!\n\nNow let's play for real!";
+    static constexpr int kWatchedKeyCount = 45;
+
+    // Mode state.
+    GameMode Mode = MODE_PLAYGAME;
+    GameMode OldMode = MODE_PLAYGAME;   // the remembered previous mode
+    GameMode PauseMode = MODE_PLAYGAME; // where the pause screen returns to
+    int framePlayGameModeWasSet = 0;    // engine frame at which MODE_PLAYGAME was last entered
+    MenuScreen currentMenu = MenuScreen_Main;
+
+    // Input of the current frame.
+    bool MouseClick = false;      // a tap that fires or confirms; whoever acts on it clears it
+    bool mouseButtonDown = false; // a press that steers the launcher is held
+    float lastTouchDeltaX = 0.0f;
+    char16_t LastChar = 0; // 0 for none
+    std::array<int, kWatchedKeyCount> validKeyCodes{};
+
+    // Board.
+    BoardGrid<TarvoType> MapValue{};
+    BoardGrid<TarvoSprite> AnimTarvo;         // the piece of each cell while it animates
+    BoardGrid<TarvoSprite> TarvoOnTarvoBoard; // the resting piece drawn for each cell
+    BoardGrid<int> Pose{};                    // resting pieces' idle frame
+    BoardGrid<std::int64_t> PoseChangeTime{}; // and when it changes
+    BoardGrid<int> MulliganMap{};             // the board before the last shot
+    int WallDrops = 0;                        // rows the ceiling has come down
+
+    // Pieces outside the grid.
+    TarvoSprite CurrentTarvo; // in the launcher
+    TarvoSprite VatorTarvo;   // the next piece, on the lift
+    TarvoSprite RobotTarvo;   // held by the robot
+    TarvoSprite Aimer;
+    TarvoSprite PauseHint;
+    std::array<TarvoSprite, 5> AnimRowBuilder;
+
+    // Counters of the level. TarvoCount counts kinds 0 to 7 on the board and in launcher and lift.
+    std::array<int, kCountedKinds> TarvoCount{};
+    int TotalTarvos = 0;
+    int TotalMatches = 0;
+    int MaxMatch = 0;
+    int TotalDrops = 0;
+    int MaxDrops = 0;
+    int TarvosUsed = 0;
+    int TarvosAllowed = 0;
+
+    // Drop style of the current fall.
+    tarvo::DropType DropType = DropType_Wee;
+    int NumOfParachutesAllowed = 0;
+
+    // Piece sequence.
+    std::array<TarvoType, 1000> TarvoSequence{};
+    int SequenceStep = 0;
+    std::array<int, 100> MagicTarvoPoint{};
+    int MagicStep = 0;
+    int MagicWrap = 0;
+    std::array<int, kCountedKinds> LastSeen{};
+    std::array<TarvoSprite, kCountedKinds> LastSeenTarvoSprites;
+    std::array<std::vector<std::unique_ptr<TarvoSprite>>, kCountedKinds> LastSeenLittleTarvoSprites;
+
+    // Score.
+    int Score = 0;
+    int CryptScore = 0; // the transformed second copy of the score
+    int OldScore = 0;
+    int IncScore = 0;
+    float IncScoreColor = 0.0f;
+    int ScoreAtLastLevelEnd = 0;
+    bool CheesyScore = false; // the score was made with help
+
+    // Game end and bonus.
+    bool WeDied = false;
+    float EndTimer = 0.0f;
+    float SinkTimer = 0.0f;
+    float BonusTimer = 0.0f;
+    int BonusStep = 0;
+    bool ShowingBonus = false;
+    bool PlayFanfare = false;
+
+    // Mulligan.
+    TarvoType OldNextTarvo = TARVO_JAKE;
+    TarvoType OldCurrentTarvo = TARVO_JAKE;
+    int OldCounter = 0;
+    int OldMullScore = 0;
+    int OldCryptScore = 0;
+    int OldWallDrops = 0;
+    int OldTotalTarvos = 0;
+    std::array<int, kCountedKinds> OldTarvoCount{};
+    bool JustMulliganed = false;
+    std::int8_t TotalMulligans = 0;
+
+    // Game identity and time.
+    int GameNumber = 0; // seeds the game
+    std::string GameSessionId;
+    std::chrono::system_clock::time_point GameStartOrResumeTime{};
+    double CalculatedElapsedGameSecondsInLastSave = 0.0;
+    Difficulty LastDifficulty = DIFF_CHILD;
+    int BkgNumber = 0;
+    bool FirstTimeWait = false; // the level waits for the first tap
+
+    // Launcher: radians from 0.17 to 2.97059, straight up is pi / 2.
+    float GunAngle = 1.570795f;
+    float AimSensitivity = 1.0f;
+
+    // Screen.
+    engine::Vec2 resolution; // the usable size last laid out for
+    bool IsLandscape = false;
+    bool applyOrthoLeftTop = false; // forces a re-layout on the next frame
+
+    // Flags of start-up.
+    bool remoteTarvoSetLoaded = false;
+    bool loadTarvoSetWhenGameIsDone = false;
+    bool popupBeforeMenuShowing = false;
+    bool checkedResumeSavedGame = false;
+    bool subscribedToEvents = false;
+
+    // Lists set at creation.
+    std::array<std::string, kDifficultyCount> difficultyNames{"Child",       "Easy",   "Medium",  "Hard",      "Evil",
+                                                              "Time Attack", "Puzzle", "Journey", "Armageddon"};
+    std::array<tarvo::DropType, 4> dropTypesProbability{DropType_Wee, DropType_Whistle, DropType_ParachuteOpening,
+                                                        DropType_OpenParachute};
+    std::string TextEntryTitle = "CONGRATULATIONS!";
+    std::string TextEntryMessage = "Enter your score, exalted one:";
+    int numOfChangesAllowed = 1;
+    // Menu colours as red, green, blue, alpha.
+    std::array<float, 4> disabledMenuItemColor{0.3764706f, 0.3764706f, 0.40784314f, 1.0f};
+    static constexpr std::array<float, 4> selectedMenuItemColor{0.972549f, 0.0f, 0.0f, 1.0f};
+    static constexpr std::array<float, 4> unSelectedMenuItemColor{0.3764706f, 0.0f, 0.0f, 1.0f};
+    static constexpr std::array<std::string_view, 8> QuestionStr{
+        "Really end this game?",
+        "Really end this game and exit Tarvo?",
+        "Really clear scores for this difficulty level?",
+        "CHEESE WARNING:  Really use the aimer?",
+        "CHEESE WARNING:  Really use the aimer?",
+        "Really clear all cheesy scores for this difficulty level?",
+        "CHEESE WARNING:  Really take a mulligan?",
+        "Really rest all statistics for this player?",
+    };
+    static constexpr float retrySeconds = 1.0f;
+
+    // Where mode changes are reported.
+    std::function<void(const ModeChange&)> reportModeChange;
+
+    // The only way the mode changes. A change is never refused.
+    void SetMode(GameMode mode, SetGameModeType setGameModeType, GameMode newOldMode);
+    // Back to OldMode, which stays as it is.
+    void SetModeToOldMode();
+    bool TarvoInGunReadyToBeFiredAndNotDead() const;
+
+    // The per-frame entry: released keys, a re-layout when the usable size changed, then display.
+    void Update() override;
+    // One step of whatever the mode is.
+    void display();
+    void onOrientaionChanged();
+    // The watched keys released in this frame, in the order they were released.
+    std::vector<int> ReleasedWatchedKeys(const engine::Input& input) const;
+    // Whether the score and game texts are drawn over this mode.
+    static bool DrawsScore(GameMode mode);
+
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+    void ShowCursor(bool /*show*/) {}
+    void subscribeToEvents() { subscribedToEvents = true; }
+    void unSubscribeToEvents() { subscribedToEvents = false; }
+
+private:
+    // The usable (safe-area) size of the screen in pixels; the last laid-out size without a screen.
+    engine::Vec2 UsableScreenSize() const;
+};
+
+} // namespace tarvo

@@ -1,0 +1,143 @@
+// The controller's per-frame loop: keys, re-layout on a change of screen, and the mode dispatch.
+#include "flow/GameManager.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+
+#include <algorithm>
+
+namespace tarvo {
+
+namespace {
+
+// Wider than this (width / height) is a landscape screen; exactly this is still portrait.
+constexpr float kLandscapeRatio = 1.33f;
+
+} // namespace
+
+std::vector<int> GameManager::ReleasedWatchedKeys(const engine::Input& input) const
+{
+    std::vector<int> keys;
+    for (int key : input.KeysReleased()) {
+        if (std::ranges::find(validKeyCodes, key) != validKeyCodes.end()) {
+            keys.push_back(key);
+        }
+    }
+    return keys;
+}
+
+engine::Vec2 GameManager::UsableScreenSize() const
+{
+    const engine::Engine* services = GetScene().GetEngine();
+    if (!services || !services->screen) {
+        return resolution;
+    }
+    const engine::Rect safeArea = services->screen->SafeArea();
+    return {safeArea.width, safeArea.height};
+}
+
+void GameManager::Update()
+{
+    const engine::Vec2 usable = UsableScreenSize();
+    if (applyOrthoLeftTop || usable.x != resolution.x || usable.y != resolution.y) {
+        onOrientaionChanged();
+    }
+    display();
+}
+
+void GameManager::onOrientaionChanged()
+{
+    resolution = UsableScreenSize();
+    IsLandscape = resolution.y < resolution.x && resolution.x / resolution.y > kLandscapeRatio;
+}
+
+bool GameManager::DrawsScore(GameMode mode)
+{
+    switch (mode) {
+    case MODE_SCOREENTRY:
+    case MODE_OPTIONS:
+    case MODE_QUESTION:
+    case MODE_HELP:
+    case MODE_MESSAGE:
+    case MODE_ABOUT:
+    case MODE_SHOWSTATS:
+    case MODE_PUZZLEPICKER:
+    case MODE_SETUPTOURNEY:
+    case MODE_TOURNEYFINAL:
+    case MODE_TOURNEYRESULTS:
+    case MODE_TOURNEYROUNDSTART:
+    case MODE_SAVEGAME:
+    case MODE_LOADGAME:
+    case MODE_BOSSKEY:
+    case MODE_ACCTMGR:
+    case MODE_SUBMITSCORE:
+    case MODE_FULLSCREENPREFS:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void GameManager::display()
+{
+    switch (Mode) {
+    case MODE_PLAYGAME: // one step of play
+        break;
+    case MODE_BETWEENGAMES: // a pending score message, the social tourney's round end, or the between-games step
+        break;
+    case MODE_PAUSE: // the pause screen
+        break;
+    case MODE_SCOREENTRY:
+    case MODE_GAMENUMBERENTRY:
+    case MODE_PLAYERNAMEENTRY:
+    case MODE_COMMENTENTRY: // the text-entry screen
+        break;
+    case MODE_OPTIONS: // the options page
+        break;
+    case MODE_QUESTION: // the yes/no question
+        break;
+    case MODE_QUITTING: // quit the application
+        break;
+    case MODE_MESSAGE: // the message screen
+        break;
+    case MODE_STARTUP:
+        SetMode(MODE_POPUP_BEFORE_MENU, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
+        break;
+    case MODE_NEWGAME:
+    case MODE_STARTREPLAY:
+        // The new game's set-up may have sent the player back to the menu instead.
+        if (Mode == MODE_BETWEENGAMES || Mode == MODE_POPUP_BEFORE_MENU) {
+            break;
+        }
+        [[fallthrough]];
+    case MODE_NEXTLEVEL: // the next-level step
+        break;
+    case MODE_BONUS:
+        // After the bonus step the summary comes up over the still animating board.
+        SetMode(MODE_PAUSE_GAMEPLAY_CONT_ANIM, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
+        break;
+    case MODE_CHART: // the game screen under the piece chart
+        break;
+    case MODE_TOURNEYFINAL:
+    case MODE_TOURNEYRESULTS:
+    case MODE_TOURNEYROUNDSTART: // the social tourney's final, results and round start
+        break;
+    case MODE_DISPLAY_HIGHSCORES_AFTER_GAME: // the high scores between games
+        break;
+    case MODE_POPUP_BEFORE_MENU: // the splash canvas and the between-games step
+        break;
+    case MODE_PAUSE_GAME_PLAY: // the in-game pause step
+        break;
+    case MODE_ADJUST_AIM_SENSITIVITY: // the aim-sensitivity step
+        break;
+    case MODE_PAUSE_GAMEPLAY_CONT_ANIM: // the board animating under a popup
+        break;
+    default:
+        // Any other mode has no step of its own.
+        break;
+    }
+}
+
+} // namespace tarvo

@@ -1,0 +1,44 @@
+// The controller's mode: the one operation that changes it, and the questions asked of it.
+#include "flow/GameManager.h"
+
+#include "engine/core/Scene.h"
+
+namespace tarvo {
+
+void GameManager::SetMode(GameMode mode, SetGameModeType setGameModeType, GameMode newOldMode)
+{
+    const GameMode previousMode = Mode;
+    const GameMode previousOldMode = OldMode;
+    // The bonus phase may only lead to the next level or back to the menu; anything else is
+    // carried out all the same and only reported.
+    const bool invalid = Mode == MODE_BONUS && mode != MODE_NEXTLEVEL && mode != MODE_POPUP_BEFORE_MENU;
+
+    if (mode == MODE_PLAYGAME) {
+        framePlayGameModeWasSet = static_cast<int>(GetScene().GetTime().FrameCount());
+    } else if (mode == MODE_POPUP_BEFORE_MENU) {
+        currentMenu = MenuScreen_Main;
+    }
+
+    if (setGameModeType == SET_OLD_MODE_TO_CURRENT_MODE) {
+        OldMode = Mode;
+    } else if (setGameModeType == SET_OLD_MODE_TO_NEW_MODE) {
+        OldMode = newOldMode;
+    }
+
+    Mode = mode;
+    if (reportModeChange) {
+        reportModeChange({previousMode, mode, previousOldMode, OldMode, setGameModeType, invalid});
+    }
+}
+
+void GameManager::SetModeToOldMode()
+{
+    SetMode(OldMode, Set_MODE_TO_OLD_MODE, MODE_POPUP_BEFORE_MENU);
+}
+
+bool GameManager::TarvoInGunReadyToBeFiredAndNotDead() const
+{
+    return !WeDied && CurrentTarvo.state == TARVO_WAITING;
+}
+
+} // namespace tarvo

@@ -1,0 +1,84 @@
+// One piece of the play field (on the board, in the launcher, the lift, the robot's hands or the
+// aiming guide): its kind, state, position and motion, and the set-ups that start its animations.
+#pragma once
+
+#include "play/SavedTarvoSprite.h"
+#include "play/TarvoType.h"
+
+#include <array>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+namespace tarvo {
+
+class GameManager;
+class MeshGLDraw;
+class TarvoDecorations;
+
+// A piece is never freed during play: it is reused by setting its kind and state, and kind
+// TARVO_EMPTY means it is not in use. The meshes and the visual belong to the scene and to the
+// mesh pool; the piece only points at them.
+class TarvoSprite final {
+public:
+    static constexpr int NUM_OF_ADJUSTED_POSES = 6;
+    static constexpr int NUM_OF_POSES = 4;
+    static constexpr int MAX_TARGET_STEPS = 40;
+    static constexpr int NUM_OF_TRAILS = 5;
+
+    TarvoSprite() = default;
+    TarvoSprite(const TarvoSprite&) = delete;
+    TarvoSprite& operator=(const TarvoSprite&) = delete;
+
+    MeshGLDraw* meshVator = nullptr;
+    std::vector<MeshGLDraw*> AimerStrutsMesh;
+    std::vector<MeshGLDraw*> AimerballAtJointsMesh;
+    MeshGLDraw* aimerCrosshairs = nullptr;
+    std::array<MeshGLDraw*, 4> aimerCrosshairFrame{};
+    std::array<std::array<MeshGLDraw*, 4>, 2> boxAroundTransportingTarvo{};
+    std::array<MeshGLDraw*, 8> middleSpokes{};
+    // x offsets and lengths of the sinking trails.
+    std::array<float, NUM_OF_TRAILS> trailF{-0.42f, -0.22f, -0.02f, 0.18f, 0.38f};
+    std::array<float, NUM_OF_TRAILS> trailAbsF{0.42f, 0.22f, 0.02f, 0.18f, 0.38f};
+
+    TarvoState state = TARVO_DONOTHING;
+    TarvoType type = TARVO_JAKE; // a new piece is a Jake until its kind is set
+    int pose = 0;
+    // Position in board units; dx and dy are a velocity or a saved position, by state.
+    double x = 0.0;
+    double y = 0.0;
+    double dx = 0.0;
+    double dy = 0.0;
+    float rotation = 0.0f; // degrees
+    float rotspeed = 0.0f;
+    float scale = 0.0f;
+    float scalespeed = 0.0f; // also the phase of the jiggle
+    // The shot's path points and the x velocity after each.
+    std::array<double, MAX_TARGET_STEPS> targetx{};
+    std::array<double, MAX_TARGET_STEPS> targety{};
+    std::array<double, MAX_TARGET_STEPS> targetdx{};
+    int targetstep = 0;
+    int maxsteps = 0;
+    int stopx = 0;
+    int stopy = 0;
+    int laststopx = 0;
+    int laststopy = 0;
+    float counter = 0.0f;
+    engine::GameObject* instTarvo = nullptr;
+    TarvoDecorations* tarvoDecorations = nullptr;
+    bool parachuting = false;
+
+    // Which row of the stone's orbiter table the piece being drawn uses.
+    static inline int whichorbs = 0;
+    // True exactly when no piece sinks or rises in this step: set before the board cells step,
+    // cleared by a sinking or rising piece.
+    static inline bool NoSinkers = false;
+
+    // Leaving TARVO_FALLING takes the parachute away; the timer is left alone.
+    void SetState(TarvoState newState);
+    void GetParametersFromSavedTarvoSprite(const SavedTarvoSprite& saved);
+};
+
+} // namespace tarvo
