@@ -1,0 +1,40 @@
+// The local stand-in for both analytics services: one JSON object a line appended to a file.
+#pragma once
+
+#include "engine/services/Analytics.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace engine {
+
+// Lines look like {"sink":"analytics","event":"toggle_sound","params":{"value":1}}; the sink is
+// "analytics" for the client and "custom" for custom events. Parameters keep their order and type
+// (texts as strings, integers as integers, doubles always with a decimal point).
+// The collection switch covers both sinks: while it is off nothing is written.
+// A file that cannot be written is reported once; later events are dropped quietly.
+class JsonLinesAnalytics final : public AnalyticsClient, public CustomEventService {
+public:
+    // The file is opened (for appending) on the first line written.
+    explicit JsonLinesAnalytics(std::filesystem::path file);
+
+    void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
+    void SetUserId(const std::string& userId) override;
+    void SetUserProperty(const std::string& name, const std::string& value) override;
+    void SetCollectionEnabled(bool enabled) override { m_collectionEnabled = enabled; }
+    void CustomEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
+
+    bool CollectionEnabled() const { return m_collectionEnabled; }
+    const std::filesystem::path& File() const { return m_file; }
+
+private:
+    void WriteEvent(const char* sink, const std::string& name, const std::vector<AnalyticsParameter>& parameters);
+    void WriteLine(const std::string& line);
+
+    std::filesystem::path m_file;
+    std::ofstream m_out;
+    bool m_collectionEnabled = true;
+    bool m_failed = false;
+};
+
+} // namespace engine

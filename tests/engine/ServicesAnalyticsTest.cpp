@@ -1,0 +1,61 @@
+// The local analytics stand-in: JSON lines with typed values, and a file that cannot be written.
+#include "engine/core/Log.h"
+#include "engine/services/JsonLinesAnalytics.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+std::vector<std::string> ReadLines(const std::filesystem::path& file)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(ServicesAnalytics, EachSinkWritesOneLineAnEventKeepingParameterOrderAndTypes)
+{
+    testsupport::TempDir dir;
+    const auto file = dir / "sub" / "analytics.jsonl";
+    {
+        engine::JsonLinesAnalytics analytics(file);
+        analytics.LogEvent("b_event", {{"z", std::string("text")}, {"a", std::int64_t{7}}, {"m", 2.0}});
+        analytics.CustomEvent("c_event", {});
+        analytics.SetUserId("id-1");
+        analytics.SetUserProperty("GenericParam1", "v");
+        analytics.LogEvent("bad_text", {{"t", std::string("\xff")}});
+    }
+    engine::JsonLinesAnalytics reopened(file); // a later run appends
+    reopened.LogEvent("again", {});
+    EXPECT_EQ(ReadLines(file),
+              (std::vector<std::string>{
+                  R"({"sink":"analytics","event":"b_event","params":{"z":"text","a":7,"m":2.0}})",
+                  R"({"sink":"custom","event":"c_event","params":{}})",
+                  R"({"sink":"analytics","user_id":"id-1"})",
+                  R"({"sink":"analytics","user_property":"GenericParam1","value":"v"})",
+                  "{\"sink\":\"analytics\",\"event\":\"bad_text\",\"params\":{\"t\":\"\xef\xbf\xbd\"}}",
+                  R"({"sink":"analytics","event":"again","params":{}})",
+              }));
+}
+
+TEST(ServicesAnalytics, AFileThatCannotBeWrittenIsReportedOnceAndEventsAreDropped)
+{
+    testsupport::TempDir dir;
+    std::filesystem::create_directory(dir / "analytics.jsonl"); // a folder where the file should be
+    engine::JsonLinesAnalytics analytics(dir / "analytics.jsonl");
+    int warnings = 0;
+    auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view) { ++warnings; });
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NO_THROW(analytics.LogEvent("e", {{"n", std::int64_t{i}}}));
+    }
+    engine::Log::SetSink(previous);
+    EXPECT_EQ(warnings, 1);
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+// Test help for analytics: the component bound to a JSON-lines file in a temporary folder.
+#pragma once
+
+#include "engine/services/JsonLinesAnalytics.h"
+#include "services/AnalyticsComponent.h"
+#include "support/TempDir.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace servicestest {
+
+class AnalyticsLog {
+public:
+    AnalyticsLog() : m_sink(m_dir / "analytics.jsonl")
+    {
+        tarvo::AnalyticsComponent::Reset();
+        tarvo::AnalyticsComponent::Bind({&m_sink, &m_sink, nullptr});
+    }
+    ~AnalyticsLog() { tarvo::AnalyticsComponent::Reset(); }
+
+    engine::JsonLinesAnalytics& Sink() { return m_sink; }
+
+    // Every line written so far, parsed.
+    std::vector<nlohmann::ordered_json> Lines() const
+    {
+        std::vector<nlohmann::ordered_json> lines;
+        std::ifstream in(m_sink.File());
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(nlohmann::ordered_json::parse(line));
+        }
+        return lines;
+    }
+    // The lines of one sink ("analytics" or "custom") that are events.
+    std::vector<nlohmann::ordered_json> Events(const std::string& sink) const
+    {
+        std::vector<nlohmann::ordered_json> events;
+        for (auto& line : Lines()) {
+            if (line["sink"] == sink && line.contains("event")) {
+                events.push_back(line);
+            }
+        }
+        return events;
+    }
+    std::vector<std::string> EventNames(const std::string& sink = "custom") const
+    {
+        std::vector<std::string> names;
+        for (const auto& event : Events(sink)) {
+            names.push_back(event["event"].get<std::string>());
+        }
+        return names;
+    }
+
+private:
+    testsupport::TempDir m_dir;
+    engine::JsonLinesAnalytics m_sink;
+};
+
+} // namespace servicestest
