@@ -79,6 +79,24 @@ public:
     // Leaving TARVO_FALLING takes the parachute away; the timer is left alone.
     void SetState(TarvoState newState);
     void GetParametersFromSavedTarvoSprite(const SavedTarvoSprite& saved);
+
+    // Set-ups: each puts the piece on cell (tx, ty) with the kind the board holds there, then
+    // starts its animation. Their decoration draws come in a fixed order.
+    void SetupTransport(int tx, int ty, const GameManager& gm);
+    void SetupFlashing(int tx, int ty, const GameManager& gm);
+    // Uses up the drop's parachute, if it has one left.
+    void SetupFalling(int tx, int ty, GameManager& gm);
+    // Thrown away from cell (ox, oy).
+    void SetupExplosionFalling(int tx, int ty, int ox, int oy, const GameManager& gm);
+    void SetupSinking(int tx, int ty, float timer, const GameManager& gm);
+    void SetupUnSinking(int tx, int ty, float timer, int numberOfLevelsToUnsink, const GameManager& gm);
+    // Empties the cell: the piece stays only as the skull-to-be.
+    void SetupGameOver(int tx, int ty, float timer, GameManager& gm);
+
+private:
+    void PlaceOnCell(int tx, int ty, const GameManager& gm);
+    // Sinking and rising start from startY and move to the cell's row.
+    void StartSinking(int tx, int ty, float timer, double startY, TarvoState sinkState, const GameManager& gm);
 };
 
 } // namespace tarvo
