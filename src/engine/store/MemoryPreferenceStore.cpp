@@ -3,35 +3,36 @@
 
 namespace engine {
 
+namespace {
+
 // A value stored under another type reads as the default, as the encrypted store does.
-int MemoryPreferenceStore::GetInt(const std::string& key, int defaultValue) const
+template <class T> T Typed(const PreferenceValue* value, const T& defaultValue)
+{
+    const T* typed = value ? std::get_if<T>(value) : nullptr;
+    return typed ? *typed : defaultValue;
+}
+
+} // namespace
+
+const PreferenceValue* MemoryPreferenceStore::Find(const std::string& key) const
 {
     const auto found = m_values.find(key);
-    if (found == m_values.end()) {
-        return defaultValue;
-    }
-    const int* value = std::get_if<int>(&found->second);
-    return value ? *value : defaultValue;
+    return found == m_values.end() ? nullptr : &found->second;
+}
+
+int MemoryPreferenceStore::GetInt(const std::string& key, int defaultValue) const
+{
+    return Typed(Find(key), defaultValue);
 }
 
 float MemoryPreferenceStore::GetFloat(const std::string& key, float defaultValue) const
 {
-    const auto found = m_values.find(key);
-    if (found == m_values.end()) {
-        return defaultValue;
-    }
-    const float* value = std::get_if<float>(&found->second);
-    return value ? *value : defaultValue;
+    return Typed(Find(key), defaultValue);
 }
 
 std::string MemoryPreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const
 {
-    const auto found = m_values.find(key);
-    if (found == m_values.end()) {
-        return defaultValue;
-    }
-    const std::string* value = std::get_if<std::string>(&found->second);
-    return value ? *value : defaultValue;
+    return Typed(Find(key), defaultValue);
 }
 
 } // namespace engine

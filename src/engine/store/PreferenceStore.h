@@ -8,6 +8,9 @@
 
 namespace engine {
 
+// One stored value; its alternative is the value's type.
+using PreferenceValue = std::variant<int, float, std::string>;
+
 class PreferenceStore {
 public:
     virtual ~PreferenceStore() = default;
@@ -35,8 +38,12 @@ public:
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
     void SetString(const std::string& key, const std::string& value) override { m_values[key] = value; }
 
+    // The value stored under `key`, or null; valid until the next Set.
+    const PreferenceValue* Find(const std::string& key) const;
+    void Set(const std::string& key, PreferenceValue value) { m_values[key] = std::move(value); }
+
 private:
-    std::map<std::string, std::variant<int, float, std::string>> m_values;
+    std::map<std::string, PreferenceValue> m_values;
 };
 
 } // namespace engine

@@ -1,0 +1,198 @@
+// The preferences' SQLite table: opening with checks, reading everything, writing in one transaction.
+#include "engine/store/KeyValueStore.h"
+
+#include <sqlite3.h>
+
+namespace engine {
+
+namespace {
+
+constexpr int kSchemaVersion = 1;
+constexpr const char* kCreateSchema =
+    "BEGIN;"
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value BLOB NOT NULL) WITHOUT ROWID;"
+    "PRAGMA user_version = 1;"
+    "COMMIT;";
+
+struct Column {
+    const char* name;
+    const char* type;
+};
+constexpr Column kColumns[] = {{"key", "TEXT"}, {"type", "INTEGER"}, {"value", "BLOB"}};
+
+bool IsDamage(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+struct Statement {
+    sqlite3_stmt* handle = nullptr;
+    int code = SQLITE_OK;
+
+    Statement(sqlite3* db, const char* sql) { code = sqlite3_prepare_v2(db, sql, -1, &handle, nullptr); }
+    ~Statement() { sqlite3_finalize(handle); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // True while a row is ready; `code` holds the failure once it returns false with code != SQLITE_DONE.
+    bool Step()
+    {
+        if (code != SQLITE_OK && code != SQLITE_ROW) {
+            return false;
+        }
+        code = sqlite3_step(handle);
+        return code == SQLITE_ROW;
+    }
+    bool Failed() const { return code != SQLITE_DONE && code != SQLITE_ROW && code != SQLITE_OK; }
+    std::string Text(int column) const
+    {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle, column));
+        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(handle, column))) : "";
+    }
+};
+
+KeyValueStore::Opening Outcome(KeyValueStore::Status status, std::string reason = "")
+{
+    KeyValueStore::Opening opening;
+    opening.status = status;
+    opening.reason = std::move(reason);
+    return opening;
+}
+
+KeyValueStore::Opening Problem(sqlite3* db, int code, const std::string& what)
+{
+    return Outcome(IsDamage(code) ? KeyValueStore::Status::Damaged : KeyValueStore::Status::Failed,
+                   what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code)));
+}
+
+KeyValueStore::Opening Damaged(const std::string& reason)
+{
+    return Outcome(KeyValueStore::Status::Damaged, reason);
+}
+
+// Checks the file is whole and holds our table (creating it in an empty file).
+KeyValueStore::Opening CheckSchema(sqlite3* db)
+{
+    Statement check(db, "PRAGMA quick_check");
+    if (!check.Step()) {
+        return Problem(db, check.code, "cannot check the file");
+    }
+    if (check.Text(0) != "ok") {
+        return Damaged("the file is damaged (" + check.Text(0) + ")");
+    }
+    Statement tables(db, "SELECT count(*), (SELECT user_version FROM pragma_user_version) FROM sqlite_master");
+    if (!tables.Step()) {
+        return Problem(db, tables.code, "cannot read the tables");
+    }
+    const int tableCount = sqlite3_column_int(tables.handle, 0);
+    const int version = sqlite3_column_int(tables.handle, 1);
+    if (tableCount == 0 && version == 0) {
+        char* message = nullptr;
+        const int code = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, &message);
+        const std::string text = message ? message : "";
+        sqlite3_free(message);
+        if (code != SQLITE_OK) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return Problem(db, code, "cannot create the table (" + text + ")");
+        }
+        return Outcome(KeyValueStore::Status::Opened);
+    }
+    if (version != kSchemaVersion) {
+        return Damaged("unknown layout version " + std::to_string(version));
+    }
+    Statement info(db, "SELECT name, type FROM pragma_table_info('prefs')");
+    std::size_t index = 0;
+    while (info.Step()) {
+        if (index == std::size(kColumns) || info.Text(0) != kColumns[index].name ||
+            info.Text(1) != kColumns[index].type) {
+            return Damaged("the preferences table has the wrong columns");
+        }
+        ++index;
+    }
+    if (info.Failed()) {
+        return Problem(db, info.code, "cannot read the table's columns");
+    }
+    if (index != std::size(kColumns)) {
+        return Damaged("the preferences table is missing");
+    }
+    return Outcome(KeyValueStore::Status::Opened);
+}
+
+} // namespace
+
+KeyValueStore::Opening KeyValueStore::Open(const std::filesystem::path& path)
+{
+    sqlite3* raw = nullptr;
+    const int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto store = std::make_unique<KeyValueStore>(Token{}, raw);
+    if (code != SQLITE_OK) {
+        return Problem(raw, code, "cannot open " + path.string());
+    }
+    // Another running copy of the game may hold the file for a moment.
+    sqlite3_busy_timeout(raw, 2000);
+    Opening opening = CheckSchema(raw);
+    if (opening.status != Status::Opened) {
+        return opening;
+    }
+    {
+        Statement select(raw, "SELECT key, type, value FROM prefs");
+        while (select.Step()) {
+            const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(select.handle, 2));
+            const auto size = static_cast<std::size_t>(sqlite3_column_bytes(select.handle, 2));
+            opening.rows.push_back(
+                {.key = select.Text(0),
+                 .type = sqlite3_column_int(select.handle, 1),
+                 .value = blob ? std::vector<std::uint8_t>(blob, blob + size) : std::vector<std::uint8_t>{}});
+        }
+        if (select.Failed()) {
+            return Problem(raw, select.code, "cannot read the preferences");
+        }
+    }
+    const int prepared = sqlite3_prepare_v3(raw,
+                                            "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) ON CONFLICT "
+                                            "(key) DO UPDATE SET type = ?2, value = ?3",
+                                            -1, SQLITE_PREPARE_PERSISTENT, &store->m_upsert, nullptr);
+    if (prepared != SQLITE_OK) {
+        return Problem(raw, prepared, "cannot prepare the preferences' writes");
+    }
+    opening.store = std::move(store);
+    return opening;
+}
+
+KeyValueStore::~KeyValueStore()
+{
+    sqlite3_finalize(m_upsert);
+    sqlite3_close(m_db);
+}
+
+bool KeyValueStore::Write(const std::vector<Row>& rows)
+{
+    auto fail = [this](const char* what) {
+        m_lastError = std::string(what) + ": " + sqlite3_errmsg(m_db);
+        if (!sqlite3_get_autocommit(m_db)) {
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        return false;
+    };
+    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return fail("cannot start writing");
+    }
+    for (const Row& row : rows) {
+        sqlite3_reset(m_upsert);
+        sqlite3_bind_text(m_upsert, 1, row.key.data(), static_cast<int>(row.key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(m_upsert, 2, row.type);
+        sqlite3_bind_blob(m_upsert, 3, row.value.data(), static_cast<int>(row.value.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(m_upsert) != SQLITE_DONE) {
+            return fail("cannot write a value");
+        }
+    }
+    sqlite3_reset(m_upsert);
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return fail("cannot commit");
+    }
+    m_lastError.clear();
+    return true;
+}
+
+} // namespace engine

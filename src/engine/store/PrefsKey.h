@@ -1,0 +1,21 @@
+// Where the preferences' secret key comes from: the setting TARVO_PREFS_KEY, else the data folder's prefs.key.
+#pragma once
+
+#include "engine/store/Cipher.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace engine {
+
+struct PrefsKey {
+    Cipher::Key key{};
+    bool isNew = false; // just made: nothing stored so far can have been sealed under it
+};
+
+// TARVO_PREFS_KEY (64 hex digits) when set; otherwise `prefs.key` in `dataDir`, made at the first run
+// with mode 0600 (a key file others can read is tightened to 0600 with a warning; a damaged one is
+// kept aside and replaced). Nothing when no key can be had (logged). The key itself is never logged.
+std::optional<PrefsKey> LoadPrefsKey(const std::filesystem::path& dataDir);
+
+} // namespace engine

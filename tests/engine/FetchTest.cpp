@@ -1,0 +1,97 @@
+// Downloads through libcurl of local files: results, failures, the size limit and refused schemes.
+#include "engine/net/CurlFetcher.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <future>
+
+namespace {
+
+struct Outcome {
+    bool done = false;
+    engine::Bytes bytes;
+    std::string message;
+    std::thread::id thread;
+};
+
+// Waits for the one callback of a fetch; a hung fetch fails the test instead of hanging it.
+Outcome FetchAndWait(engine::Fetcher& fetcher, engine::FetchRequest request)
+{
+    auto promise = std::make_shared<std::promise<Outcome>>();
+    std::future<Outcome> future = promise->get_future();
+    fetcher.Fetch(
+        std::move(request),
+        [promise](engine::Bytes bytes) {
+            promise->set_value(
+                {.done = true, .bytes = std::move(bytes), .message = {}, .thread = std::this_thread::get_id()});
+        },
+        [promise](std::string message) {
+            promise->set_value(
+                {.done = false, .bytes = {}, .message = std::move(message), .thread = std::this_thread::get_id()});
+        });
+    if (future.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "no callback";
+        return {};
+    }
+    return future.get();
+}
+
+TEST(Fetch, LocalFilesArriveOffTheMainThreadWithinTheirSizeLimit)
+{
+    testsupport::TempDir dir;
+    const engine::Bytes content = {'{', '"', 'a', '"', ':', 0x00, 0xff, '}'};
+    std::ofstream(dir / "remote config.json", std::ios::binary)
+        .write(reinterpret_cast<const char*>(content.data()), static_cast<std::streamsize>(content.size()));
+    const std::string url = "file://" + (dir / "remote%20config.json").string();
+
+    struct Case {
+        const char* name;
+        std::string url;
+        std::size_t maxBytes;
+        bool done;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"whole file", url, engine::kDefaultFetchLimit, true, ""},
+        {"exactly at the limit", url, content.size(), true, ""},
+        {"one byte over the limit", url, content.size() - 1, false, "larger than 7 bytes"},
+        {"missing file", "file://" + (dir / "missing.json").string(), engine::kDefaultFetchLimit, false, "missing"},
+        {"plain http", "http://127.0.0.1:9/a.png", engine::kDefaultFetchLimit, false, "refused"},
+        {"ftp", "ftp://127.0.0.1/a.png", engine::kDefaultFetchLimit, false, "refused"},
+        {"no scheme", (dir / "remote config.json").string(), engine::kDefaultFetchLimit, false, "refused"},
+        {"scheme hidden after another", "gopher://x/file://y", engine::kDefaultFetchLimit, false, "refused"},
+    };
+    engine::CurlFetcher fetcher;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = FetchAndWait(fetcher, {.url = c.url, .maxBytes = c.maxBytes});
+        EXPECT_NE(outcome.thread, std::this_thread::get_id());
+        EXPECT_EQ(outcome.done, c.done) << outcome.message;
+        if (c.done) {
+            EXPECT_EQ(outcome.bytes, content);
+        } else {
+            EXPECT_NE(outcome.message.find(c.message), std::string::npos) << outcome.message;
+        }
+    }
+}
+
+TEST(Fetch, EveryRequestGetsItsCallbackBeforeTheFetcherIsGone)
+{
+    testsupport::TempDir dir;
+    std::ofstream(dir / "big.bin") << std::string(4 * 1024 * 1024, 'b');
+    std::atomic<int> calls{0};
+    {
+        engine::CurlFetcher fetcher;
+        for (int i = 0; i < 20; ++i) {
+            fetcher.Fetch(
+                {.url = "file://" + (dir / "big.bin").string()}, [&](engine::Bytes) { ++calls; },
+                [&](std::string) { ++calls; });
+        }
+    }
+    EXPECT_EQ(calls, 20);
+}
+
+} // namespace
