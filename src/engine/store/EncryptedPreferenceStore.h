@@ -14,6 +14,7 @@ namespace engine {
 // Values are opened once at start and then live in memory; Commit writes the changed ones in one
 // transaction, so a killed game loses at most the changes since its last Commit. A stored value that
 // does not open (tampered with, another key) reads as absent and is left untouched in the file.
+// Main thread only.
 class EncryptedPreferenceStore final : public PreferenceStore {
 public:
     EncryptedPreferenceStore(std::unique_ptr<KeyValueStore> file, const Cipher::Key& key,

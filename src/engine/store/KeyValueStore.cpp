@@ -135,6 +135,9 @@ KeyValueStore::Opening KeyValueStore::Open(const std::filesystem::path& path)
     if (opening.status != Status::Opened) {
         return opening;
     }
+    // A commit each frame must not wait for the disk: with a write-ahead log a commit is one write,
+    // still whole after a killed process; only a power cut can cost the last few frames.
+    sqlite3_exec(raw, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     {
         Statement select(raw, "SELECT key, type, value FROM prefs");
         while (select.Step()) {

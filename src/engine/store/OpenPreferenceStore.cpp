@@ -10,13 +10,15 @@ namespace {
 
 constexpr const char* kDatabaseName = "prefs.db";
 
-// The rollback journal belongs to its database: left behind, it could be played into the fresh one.
+// The journal and log files belong to their database: left behind, they could be played into the fresh one.
 bool KeepAside(const std::filesystem::path& database)
 {
-    std::error_code error;
-    const std::filesystem::path journal = database.string() + "-journal";
-    if (std::filesystem::exists(journal, error) && !MoveAside(journal)) {
-        return false;
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        std::error_code error;
+        const std::filesystem::path companion = database.string() + suffix;
+        if (std::filesystem::exists(companion, error) && !MoveAside(companion)) {
+            return false;
+        }
     }
     return MoveAside(database).has_value();
 }
