@@ -1,8 +1,11 @@
 // The controller's creation and its answers to the application's pause, resume and quit.
 #include "flow/GameManager.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/KeyCodes.h"
+#include "play/DrawingRoutines.h"
+#include "services/AnalyticsComponent.h"
 
 #include <algorithm>
 
@@ -76,16 +79,31 @@ GameManager::GameManager() : validKeyCodes(kWatchedKeys)
     }
 }
 
+void GameManager::Awake()
+{
+    if (const engine::Engine* services = GetScene().GetEngine()) {
+        DrawingRoutines::Instance().BindScreen(services->screen);
+    }
+}
+
 void GameManager::OnApplicationPause(bool paused)
 {
+    AnalyticsComponent::OnApplicationPauseEvent(paused);
+    // A game's play time is counted from its start or its last resume.
     if (!paused && IsPlayingMode(Mode)) {
         GameStartOrResumeTime = GetScene().GetTime().UtcNow();
     }
 }
 
+void GameManager::OnApplicationQuit()
+{
+    AnalyticsComponent::OnApplicationQuitEvent();
+}
+
 void GameManager::OnDestroy()
 {
     subscribedToEvents = false;
+    DrawingRoutines::ResetInstance();
 }
 
 } // namespace tarvo

@@ -12,7 +12,6 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,16 +29,6 @@ enum DropType : std::int32_t {
     DropType_Whistle = 1,
     DropType_ParachuteOpening = 2,
     DropType_OpenParachute = 3,
-};
-
-// One change of mode as analytics hears of it.
-struct ModeChange {
-    GameMode previousMode;
-    GameMode newMode;
-    GameMode previousOldMode;
-    GameMode newOldMode;
-    SetGameModeType type;
-    bool invalid; // a change out of MODE_BONUS to anything but the next level or the menu
 };
 
 // The board grids: 19 x 19, indexed [column][row]; only kBallColumns x kBallRows cells are live.
@@ -203,9 +192,6 @@ public:
     };
     static constexpr float retrySeconds = 1.0f;
 
-    // Where mode changes are reported.
-    std::function<void(const ModeChange&)> reportModeChange;
-
     // The only way the mode changes. A change is never refused.
     void SetMode(GameMode mode, SetGameModeType setGameModeType, GameMode newOldMode);
     // Back to OldMode, which stays as it is.
@@ -222,7 +208,10 @@ public:
     // Whether the score and game texts are drawn over this mode.
     static bool DrawsScore(GameMode mode);
 
+    // Binds the drawing routines to the engine's screen.
+    void Awake() override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
     void OnDestroy() override;
 
     void ShowCursor(bool /*show*/) {}
@@ -230,8 +219,8 @@ public:
     void unSubscribeToEvents() { subscribedToEvents = false; }
 
 private:
-    // The usable (safe-area) size of the screen in pixels; the last laid-out size without a screen.
-    engine::Vec2 UsableScreenSize() const;
+    // The zoomed board window kept from the last zoomed layout, re-applied on applyOrthoLeftTop.
+    engine::Vec2 m_zoomedOrthoLeftTop;
 };
 
 } // namespace tarvo

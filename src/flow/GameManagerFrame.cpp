@@ -1,10 +1,10 @@
 // The controller's per-frame loop: keys, re-layout on a change of screen, and the mode dispatch.
 #include "flow/GameManager.h"
 
-#include "engine/Engine.h"
-#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
+#include "play/DrawingRoutines.h"
+#include "play/Timing.h"
+#include "services/AnalyticsComponent.h"
 
 #include <algorithm>
 
@@ -28,20 +28,10 @@ std::vector<int> GameManager::ReleasedWatchedKeys(const engine::Input& input) co
     return keys;
 }
 
-engine::Vec2 GameManager::UsableScreenSize() const
-{
-    const engine::Engine* services = GetScene().GetEngine();
-    if (!services || !services->screen) {
-        return resolution;
-    }
-    const engine::Rect safeArea = services->screen->SafeArea();
-    return {safeArea.width, safeArea.height};
-}
-
 void GameManager::Update()
 {
-    const engine::Vec2 usable = UsableScreenSize();
-    if (applyOrthoLeftTop || usable.x != resolution.x || usable.y != resolution.y) {
+    const DrawingRoutines& layout = DrawingRoutines::Instance();
+    if (applyOrthoLeftTop || layout.SCREEN_WIDTH() != resolution.x || layout.SCREEN_HEIGHT() != resolution.y) {
         onOrientaionChanged();
     }
     display();
@@ -49,8 +39,18 @@ void GameManager::Update()
 
 void GameManager::onOrientaionChanged()
 {
-    resolution = UsableScreenSize();
+    DrawingRoutines& layout = DrawingRoutines::Instance();
+    layout.UpdateScreenFactors();
+    resolution = {layout.SCREEN_WIDTH(), layout.SCREEN_HEIGHT()};
     IsLandscape = resolution.y < resolution.x && resolution.x / resolution.y > kLandscapeRatio;
+
+    const LANDSCAPE_ZOOM_MODE zoomMode = layout.landscapeZoomMode;
+    layout.SetupPlayfieldLocations(zoomMode, applyOrthoLeftTop ? &m_zoomedOrthoLeftTop : nullptr);
+    applyOrthoLeftTop = false;
+    if (layout.isZoomActive()) {
+        m_zoomedOrthoLeftTop = {layout.OrthoLeft, layout.OrthoTop};
+    }
+    AnalyticsComponent::OrientaionChanged(layout.Landscape, resolution.x, resolution.y);
 }
 
 bool GameManager::DrawsScore(GameMode mode)
@@ -82,6 +82,13 @@ bool GameManager::DrawsScore(GameMode mode)
 
 void GameManager::display()
 {
+    Timing& timing = Timing::Instance();
+    timing.tstep = 0;
+    timing.IncStepTime(timing.tstep++);
+    if (PlayFanfare && timing.Fan2TimeElapsed() > 800) {
+        PlayFanfare = false;
+    }
+
     switch (Mode) {
     case MODE_PLAYGAME: // one step of play
         break;
@@ -138,6 +145,8 @@ void GameManager::display()
         // Any other mode has no step of its own.
         break;
     }
+    timing.IncStepTime(timing.tstep++);
+    ++timing.StepSetCount;
 }
 
 } // namespace tarvo

@@ -2,6 +2,7 @@
 #include "flow/GameManager.h"
 
 #include "engine/core/Scene.h"
+#include "services/AnalyticsComponent.h"
 
 namespace tarvo {
 
@@ -26,9 +27,7 @@ void GameManager::SetMode(GameMode mode, SetGameModeType setGameModeType, GameMo
     }
 
     Mode = mode;
-    if (reportModeChange) {
-        reportModeChange({previousMode, mode, previousOldMode, OldMode, setGameModeType, invalid});
-    }
+    AnalyticsComponent::SetMode(previousMode, mode, previousOldMode, OldMode, setGameModeType, invalid);
 }
 
 void GameManager::SetModeToOldMode()

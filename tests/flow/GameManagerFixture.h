@@ -1,37 +1,102 @@
-// A bare scene with its own clock, screen and input, holding one game controller whose mode
-// changes are recorded.
+// A bare scene with its own clock, screen and input, holding one game controller, with the
+// analytics it reports recorded in memory.
 #pragma once
 
 #include "engine/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/services/Analytics.h"
 #include "flow/GameManager.h"
+#include "play/DrawingRoutines.h"
+#include "play/Timing.h"
+#include "services/AnalyticsComponent.h"
 
+#include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace testsupport {
 
+// Every analytics event in the order it was sent.
+class RecordedAnalytics final : public engine::AnalyticsClient {
+public:
+    struct Event {
+        std::string name;
+        std::vector<engine::AnalyticsParameter> parameters;
+
+        const engine::AnalyticsValue& Value(const std::string& parameter) const
+        {
+            static const engine::AnalyticsValue missing;
+            const auto found = std::ranges::find(parameters, parameter, &engine::AnalyticsParameter::name);
+            return found == parameters.end() ? missing : found->value;
+        }
+        std::string Text(const std::string& parameter) const
+        {
+            const auto* text = std::get_if<std::string>(&Value(parameter));
+            return text ? *text : std::string();
+        }
+        std::int64_t Integer(const std::string& parameter) const
+        {
+            const auto* number = std::get_if<std::int64_t>(&Value(parameter));
+            return number ? *number : -1;
+        }
+    };
+
+    void LogEvent(const std::string& name, const std::vector<engine::AnalyticsParameter>& parameters) override
+    {
+        events.push_back({name, parameters});
+    }
+    void SetUserId(const std::string&) override {}
+    void SetUserProperty(const std::string&, const std::string&) override {}
+    void SetCollectionEnabled(bool) override {}
+
+    std::vector<Event> Named(const std::string& name) const
+    {
+        std::vector<Event> named;
+        std::ranges::copy_if(events, std::back_inserter(named), [&](const Event& e) { return e.name == name; });
+        return named;
+    }
+
+    std::vector<Event> events;
+};
+
 struct GameManagerScene {
+    RecordedAnalytics analytics;
     engine::VirtualClock clock;
     engine::Time time{clock};
-    engine::Scene scene{time};
     engine::Screen screen;
     engine::Input input;
     engine::Engine services;
+    engine::Scene scene{time};
     tarvo::GameManager* gm = nullptr;
-    std::vector<tarvo::ModeChange> modeChanges;
 
     GameManagerScene()
     {
+        tarvo::AnalyticsComponent::Reset();
+        tarvo::AnalyticsComponent::Bind({&analytics, nullptr, nullptr});
+        tarvo::DrawingRoutines::ResetInstance();
+        tarvo::Timing::Create(clock);
         services.time = &time;
         services.input = &input;
         services.scene = &scene;
         services.screen = &screen;
         scene.SetEngine(&services);
         gm = &scene.CreateObject("GameManager").AddComponent<tarvo::GameManager>();
-        gm->reportModeChange = [this](const tarvo::ModeChange& change) { modeChanges.push_back(change); };
+    }
+    ~GameManagerScene()
+    {
+        tarvo::AnalyticsComponent::Reset();
+        tarvo::DrawingRoutines::ResetInstance();
+        tarvo::Timing::Reset();
+    }
+    GameManagerScene(const GameManagerScene&) = delete;
+    GameManagerScene& operator=(const GameManagerScene&) = delete;
+
+    std::vector<RecordedAnalytics::Event> ModeChanges() const
+    {
+        return analytics.Named(tarvo::AnalyticsComponent::EVT_SET_MODE);
     }
 
     // One frame of 1/60 s, as the headless loop runs it; input fed before it counts in it.

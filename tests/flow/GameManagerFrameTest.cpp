@@ -81,6 +81,33 @@ TEST_F(GameManagerFrame, AChangeOfHeightAloneOrOfTheSafeAreaLaysTheScreenOutAgai
     EXPECT_TRUE(gm.IsLandscape);
 }
 
+TEST_F(GameManagerFrame, TheScreenIsLaidOutOnlyWhenItChangedOrWhenForced)
+{
+    const auto layouts = [&] { return s.analytics.Named(AnalyticsComponent::EVT_ORIENTATION_CHANGE); };
+    s.screen.SetSize(1280, 720);
+    s.Step();
+    ASSERT_EQ(layouts().size(), 1u);
+    EXPECT_EQ(layouts()[0].Integer(AnalyticsComponent::PARAM_IS_LANDSCAPE), 1);
+    EXPECT_TRUE(DrawingRoutines::Instance().Landscape);
+    EXPECT_FLOAT_EQ(DrawingRoutines::Instance().SCREEN_WIDTH_FACTOR, 1280.0f / 240.0f);
+    EXPECT_FLOAT_EQ(DrawingRoutines::Instance().SCREEN_HEIGHT_FACTOR, 720.0f / 160.0f);
+
+    s.Step();
+    EXPECT_EQ(layouts().size(), 1u);
+
+    gm.applyOrthoLeftTop = true;
+    s.Step();
+    s.Step();
+    EXPECT_EQ(layouts().size(), 2u);
+    EXPECT_FALSE(gm.applyOrthoLeftTop);
+
+    s.screen.SetSize(720, 1280);
+    s.Step();
+    ASSERT_EQ(layouts().size(), 3u);
+    EXPECT_EQ(layouts()[2].Integer(AnalyticsComponent::PARAM_IS_LANDSCAPE), 0);
+    EXPECT_FALSE(DrawingRoutines::Instance().Landscape);
+}
+
 TEST_F(GameManagerFrame, StartUpGoesToTheMenuKeepingTheRememberedMode)
 {
     gm.Mode = MODE_STARTUP;
@@ -97,8 +124,8 @@ TEST_F(GameManagerFrame, TheBonusStepEndsUnderTheSummaryAndIsReportedAsAnUnexpec
     s.Step();
     EXPECT_EQ(gm.Mode, MODE_PAUSE_GAMEPLAY_CONT_ANIM);
     EXPECT_EQ(gm.OldMode, MODE_PLAYGAME);
-    ASSERT_FALSE(s.modeChanges.empty());
-    EXPECT_TRUE(s.modeChanges.back().invalid);
+    ASSERT_FALSE(s.ModeChanges().empty());
+    EXPECT_EQ(s.ModeChanges().back().Integer(AnalyticsComponent::PARAM_SET_GAME_MODE_INVALID), 1);
 }
 
 TEST_F(GameManagerFrame, UnknownAndIdleModesStayAsTheyAre)
@@ -108,7 +135,7 @@ TEST_F(GameManagerFrame, UnknownAndIdleModesStayAsTheyAre)
         s.Step();
         EXPECT_EQ(gm.Mode, mode);
     }
-    EXPECT_TRUE(s.modeChanges.empty());
+    EXPECT_TRUE(s.ModeChanges().empty());
 }
 
 TEST(GameManagerScoreDrawing, HiddenOnlyOnTheFullScreenPages)
@@ -153,6 +180,18 @@ TEST_F(GameManagerFrame, ResumingRestartsThePlayTimeOnlyDuringAGame)
         s.scene.BroadcastApplicationPause(false);
         EXPECT_EQ(gm.GameStartOrResumeTime == now, c.restarts) << GameModeName(c.mode);
     }
+}
+
+TEST_F(GameManagerFrame, PauseResumeAndQuitAreReported)
+{
+    s.scene.BroadcastApplicationPause(true);
+    s.scene.BroadcastApplicationPause(false);
+    s.scene.BroadcastApplicationQuit();
+    const auto pauses = s.analytics.Named(AnalyticsComponent::EVT_ON_APPLICATION_PAUSE);
+    ASSERT_EQ(pauses.size(), 2u);
+    EXPECT_EQ(pauses[0].Integer(AnalyticsComponent::PARAM_PAUSED), 1);
+    EXPECT_EQ(pauses[1].Integer(AnalyticsComponent::PARAM_PAUSED), 0);
+    EXPECT_EQ(s.analytics.Named(AnalyticsComponent::EVT_ON_APPLICATION_QUIT).size(), 1u);
 }
 
 } // namespace

@@ -50,11 +50,14 @@ TEST_F(GameManagerModes, LeavingTheBonusIsPerformedAndOnlyUnexpectedTargetsAreFl
     };
     for (const auto& c : cases) {
         gm.Mode = c.from;
-        s.modeChanges.clear();
+        s.analytics.events.clear();
         gm.SetMode(c.to, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
         EXPECT_EQ(gm.Mode, c.to);
-        ASSERT_EQ(s.modeChanges.size(), 1u);
-        EXPECT_EQ(s.modeChanges[0].invalid, c.invalid) << c.from << " -> " << c.to;
+        const auto changes = s.ModeChanges();
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_EQ(changes[0].Integer(AnalyticsComponent::PARAM_SET_GAME_MODE_INVALID), c.invalid ? 1 : 0)
+            << GameModeName(c.from) << " -> " << GameModeName(c.to);
+        EXPECT_EQ(s.analytics.Named(AnalyticsComponent::EVT_SET_MODE_INVALID).size(), c.invalid ? 1u : 0u);
     }
 }
 
@@ -63,14 +66,15 @@ TEST_F(GameManagerModes, TheReportCarriesBothModesAndBothRememberedModes)
     gm.Mode = MODE_CHART;
     gm.OldMode = MODE_OPTIONS;
     gm.SetMode(MODE_MESSAGE, SET_OLD_MODE_TO_CURRENT_MODE, MODE_POPUP_BEFORE_MENU);
-    ASSERT_EQ(s.modeChanges.size(), 1u);
-    const ModeChange& change = s.modeChanges[0];
-    EXPECT_EQ(change.previousMode, MODE_CHART);
-    EXPECT_EQ(change.newMode, MODE_MESSAGE);
-    EXPECT_EQ(change.previousOldMode, MODE_OPTIONS);
-    EXPECT_EQ(change.newOldMode, MODE_CHART);
-    EXPECT_EQ(change.type, SET_OLD_MODE_TO_CURRENT_MODE);
-    EXPECT_FALSE(change.invalid);
+    const auto changes = s.ModeChanges();
+    ASSERT_EQ(changes.size(), 1u);
+    const auto& change = changes[0];
+    EXPECT_EQ(change.Text(AnalyticsComponent::PARAM_CURRENT_MODE), "MODE_CHART");
+    EXPECT_EQ(change.Text(AnalyticsComponent::PARAM_NEW_MODE), "MODE_MESSAGE");
+    EXPECT_EQ(change.Text(AnalyticsComponent::PARAM_CURRENT_OLD_MODE), "MODE_OPTIONS");
+    EXPECT_EQ(change.Text(AnalyticsComponent::PARAM_NEW_OLD_MODE), "MODE_CHART");
+    EXPECT_EQ(change.Text(AnalyticsComponent::PARAM_SET_GAME_MODE_TYPE), "SET_OLD_MODE_TO_CURRENT_MODE");
+    EXPECT_EQ(change.Integer(AnalyticsComponent::PARAM_SET_GAME_MODE_INVALID), 0);
 }
 
 TEST_F(GameManagerModes, BackFromThePieceChartToTheModeItWasOpenedFrom)
@@ -81,7 +85,7 @@ TEST_F(GameManagerModes, BackFromThePieceChartToTheModeItWasOpenedFrom)
     gm.SetModeToOldMode();
     EXPECT_EQ(gm.Mode, MODE_PLAYGAME);
     EXPECT_EQ(gm.OldMode, MODE_PLAYGAME);
-    EXPECT_EQ(s.modeChanges.back().type, Set_MODE_TO_OLD_MODE);
+    EXPECT_EQ(s.ModeChanges().back().Text(AnalyticsComponent::PARAM_SET_GAME_MODE_TYPE), "Set_MODE_TO_OLD_MODE");
 }
 
 TEST_F(GameManagerModes, EnteringPlayRemembersTheFrameAndTheMenuStartsAtTheMainScreen)
