@@ -1,30 +1,41 @@
 // Analytics: counting the player's active days and reporting the streaks.
 #include "services/AnalyticsComponent.h"
 
+#include "player/PlayerData.h"
+
 namespace tarvo {
 
 namespace {
 
-using Clock = std::chrono::system_clock;
-
-// Whole calendar days (UTC) from the date of one time to the date of another.
-int DaysBetween(Clock::time_point from, Clock::time_point to)
+// Whole calendar days from the date of one time to the date of another.
+int DaysBetween(DateTime from, DateTime to)
 {
-    return static_cast<int>(
-        (std::chrono::floor<std::chrono::days>(to) - std::chrono::floor<std::chrono::days>(from)).count());
+    return static_cast<int>((to.Date().Ticks() - from.Date().Ticks()) / DateTime::kTicksPerDay);
 }
 
 } // namespace
 
-bool AnalyticsComponent::CheckActivity(ActivityRecord& record, Clock::time_point now)
+bool AnalyticsComponent::CheckActivity()
 {
-    if (!record.lastActiveDate) {
+    ActivityRecord record{PlayerData::LastActiveDate(), PlayerData::InstallDate(), PlayerData::ActiveDaysInARow(),
+                          PlayerData::TotalActiveDaysSinceInstall()};
+    const bool newDay = CheckActivity(record, PlayerData::UtcNow());
+    PlayerData::LastActiveDate.Set(record.lastActiveDate);
+    PlayerData::InstallDate.Set(record.installDate);
+    PlayerData::ActiveDaysInARow.Set(record.activeDaysInARow);
+    PlayerData::TotalActiveDaysSinceInstall.Set(record.totalActiveDaysSinceInstall);
+    return newDay;
+}
+
+bool AnalyticsComponent::CheckActivity(ActivityRecord& record, DateTime now)
+{
+    if (record.lastActiveDate == DateTime::MinValue()) {
         record.activeDaysInARow = 0;
-        if (!record.installDate) {
+        if (record.installDate == DateTime::MinValue()) {
             record.installDate = now;
         }
     } else {
-        const int days = DaysBetween(*record.lastActiveDate, now);
+        const int days = DaysBetween(record.lastActiveDate, now);
         if (days <= 0) {
             record.lastActiveDate = now;
             return false;
@@ -43,8 +54,8 @@ bool AnalyticsComponent::CheckActivity(ActivityRecord& record, Clock::time_point
             LogEvent(Format(EVT_TOTAL_ACTIVE_DAYS, std::to_string(record.totalActiveDaysSinceInstall)));
         }
     }
-    if (record.installDate) {
-        const int sinceInstall = DaysBetween(*record.installDate, now);
+    if (record.installDate != DateTime::MinValue()) {
+        const int sinceInstall = DaysBetween(record.installDate, now);
         if (sinceInstall < NUM_OF_ACTIVE_DAY_EVENTS_TO_REPORT) {
             LogEvent(Format(EVT_ACTIVE_ON_DAY, std::to_string(sinceInstall)));
         }

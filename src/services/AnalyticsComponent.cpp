@@ -3,6 +3,7 @@
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Log.h"
+#include "player/PlayerData.h"
 #include "services/AnalyticsNames.h"
 
 #include <exception>
@@ -13,7 +14,7 @@ namespace {
 
 struct AnalyticsState {
     AnalyticsComponent::Sinks sinks;
-    AnalyticsComponent::Sources sources;
+    std::function<int()> currentLevel;
     std::string currentScreen;
     std::string lastScreen;
     bool clientFailureLogged = false;
@@ -63,9 +64,9 @@ void AnalyticsComponent::Bind(const Sinks& sinks)
     State().sinks = sinks;
 }
 
-void AnalyticsComponent::SetSources(Sources sources)
+void AnalyticsComponent::SetLevelSource(std::function<int()> currentLevel)
 {
-    State().sources = std::move(sources);
+    State().currentLevel = std::move(currentLevel);
 }
 
 void AnalyticsComponent::Reset()
@@ -109,10 +110,9 @@ void AnalyticsComponent::LogEvent(const std::string& name, const std::vector<Par
 
 std::string AnalyticsComponent::levelNameAsString()
 {
-    const Sources& sources = State().sources;
-    const Difficulty difficulty = sources.difficulty ? sources.difficulty() : DIFF_PUZZLE;
-    const int level = sources.currentLevel ? sources.currentLevel() : 0;
-    return std::string(EnumeratorName(difficulty)) + "_" + std::to_string(level);
+    const auto& currentLevel = State().currentLevel;
+    const int level = currentLevel ? currentLevel() : 0;
+    return std::string(EnumeratorName(PlayerData::difficulty())) + "_" + std::to_string(level);
 }
 
 void AnalyticsComponent::TrackScreen(const std::string& screenName)
@@ -155,10 +155,9 @@ const std::string& AnalyticsComponent::LastScreen()
 
 void AnalyticsComponent::SetUserID()
 {
-    const Sources& sources = State().sources;
-    std::string userId = sources.backendAuthUserId ? sources.backendAuthUserId() : std::string();
-    if (userId.empty() && sources.userId) {
-        userId = sources.userId();
+    std::string userId = PlayerData::BackendAuthUserId();
+    if (userId.empty()) {
+        userId = PlayerData::userId();
     }
     SetUserID(userId);
 }
@@ -197,18 +196,6 @@ void AnalyticsComponent::SetAnalyticsCollectionEnabled(bool enabled)
         Guarded("analytics client", state.clientFailureLogged,
                 [&] { state.sinks.client->SetCollectionEnabled(enabled); });
     }
-}
-
-bool AnalyticsComponent::CheckActivity()
-{
-    const Sources& sources = State().sources;
-    if (!sources.loadActivity || !sources.storeActivity) {
-        return false;
-    }
-    ActivityRecord record = sources.loadActivity();
-    const bool newDay = CheckActivity(record, sources.utcNow ? sources.utcNow() : std::chrono::system_clock::now());
-    sources.storeActivity(record);
-    return newDay;
 }
 
 } // namespace tarvo

@@ -7,12 +7,11 @@
 #include "engine/services/Analytics.h"
 #include "flow/GameMode.h"
 #include "play/TarvoType.h"
+#include "player/DateTime.h"
 #include "player/Difficulty.h"
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -205,7 +204,7 @@ public:
         engine::Dispatcher* dispatcher = nullptr;
     };
     static void Bind(const Sinks& sinks);
-    // Unbinds the sinks and sources and forgets the screens, so a test starts clean.
+    // Unbinds the sinks and the level source and forgets the screens, so a test starts clean.
     static void Reset();
 
     // What the revive events report about the offer on screen.
@@ -218,26 +217,16 @@ public:
         std::int64_t wallDrops = 0;
     };
 
-    // The player record's activity dates; an empty date is the minimum date (never set).
+    // The player record's activity dates; the minimum date means never set.
     struct ActivityRecord {
-        std::optional<std::chrono::system_clock::time_point> lastActiveDate;
-        std::optional<std::chrono::system_clock::time_point> installDate;
+        DateTime lastActiveDate;
+        DateTime installDate;
         int activeDaysInARow = 0;
         int totalActiveDaysSinceInstall = 0;
     };
 
-    // Where the level name, the user ids and the activity dates come from, bound at start-up.
-    // A missing source reads as nothing set (and the activity check then does nothing).
-    struct Sources {
-        std::function<Difficulty()> difficulty{};
-        std::function<int()> currentLevel{};
-        std::function<std::string()> backendAuthUserId{};
-        std::function<std::string()> userId{};
-        std::function<ActivityRecord()> loadActivity{};
-        std::function<void(const ActivityRecord&)> storeActivity{};
-        std::function<std::chrono::system_clock::time_point()> utcNow{};
-    };
-    static void SetSources(Sources sources);
+    // Where the level loader's current level number comes from (0 while none is bound).
+    static void SetLevelSource(std::function<int()> currentLevel);
 
     void Start() override;
 
@@ -255,10 +244,10 @@ public:
     static void SetUserID(const std::string& userId);
     static void SetAnalyticsCollectionEnabled(bool enabled);
 
-    // Counts today as an active day of the player record; true on the first visit of a new day.
+    // Counts today (UTC) as an active day of the player record; true on the first visit of a new day.
     static bool CheckActivity();
-    // The same over the given record and time (UTC), which it updates.
-    static bool CheckActivity(ActivityRecord& record, std::chrono::system_clock::time_point now);
+    // The same over the given record and UTC time, which it updates.
+    static bool CheckActivity(ActivityRecord& record, DateTime now);
 
     // Start-up, remote configuration and errors.
     static void RemoteConfigTimedOutFirstTimeFetched();

@@ -9,9 +9,14 @@ using tarvo::AnalyticsComponent;
 using namespace std::chrono;
 
 // Midday (UTC) of the given day after the first run, plus some hours.
-system_clock::time_point Day(int day, int hours = 0)
+system_clock::time_point Time(int day, int hours = 0)
 {
     return sys_days{year{2026} / January / 10} + days{day} + 12h + std::chrono::hours{hours};
+}
+
+tarvo::DateTime Day(int day, int hours = 0)
+{
+    return tarvo::DateTime::FromTimePoint(Time(day, hours));
 }
 
 struct Visit {
@@ -80,16 +85,16 @@ TEST(AnalyticsActivity, AFirstRunWithoutAnInstallDateStartsTheInstallToday)
 TEST(AnalyticsActivity, TheStaticCheckReadsAndWritesThePlayerRecord)
 {
     servicestest::AnalyticsLog log;
-    AnalyticsComponent::ActivityRecord stored;
-    stored.lastActiveDate = Day(0);
-    stored.installDate = Day(0);
-    AnalyticsComponent::SetSources({.loadActivity = [&] { return stored; },
-                                    .storeActivity = [&](const AnalyticsComponent::ActivityRecord& r) { stored = r; },
-                                    .utcNow = [] { return Day(1); }});
+    using tarvo::PlayerData;
+    PlayerData::LastActiveDate.Set(Day(0));
+    PlayerData::InstallDate.Set(Day(0));
+    log.now = Time(1);
     EXPECT_TRUE(AnalyticsComponent::CheckActivity());
     EXPECT_FALSE(AnalyticsComponent::CheckActivity());
-    EXPECT_EQ(stored.activeDaysInARow, 1);
-    EXPECT_EQ(stored.lastActiveDate, Day(1));
+    EXPECT_EQ(PlayerData::ActiveDaysInARow(), 1);
+    EXPECT_EQ(PlayerData::TotalActiveDaysSinceInstall(), 1);
+    EXPECT_EQ(PlayerData::LastActiveDate(), Day(1));
+    EXPECT_EQ(log.EventNames(), (std::vector<std::string>{"ActiveDaysInARow1", "TotalActiveDays_1", "ActiveOnDay1"}));
 }
 
 } // namespace

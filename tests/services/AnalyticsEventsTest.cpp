@@ -19,8 +19,8 @@ class AnalyticsEvents : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        AnalyticsComponent::SetSources(
-            {.difficulty = [] { return tarvo::DIFF_EASY; }, .currentLevel = [] { return 3; }});
+        tarvo::PlayerData::difficulty.Set(tarvo::DIFF_EASY);
+        AnalyticsComponent::SetLevelSource([] { return 3; });
     }
     servicestest::AnalyticsLog log;
 };
@@ -168,15 +168,13 @@ TEST_F(AnalyticsEvents, TheFirstRunRemoteConfigurationOutcomeSetsTheUserProperty
 
 TEST_F(AnalyticsEvents, TheUserIdPrefersTheSignedInIdAndSkipsAnEmptyOne)
 {
-    std::string backendId;
-    AnalyticsComponent::SetSources({.backendAuthUserId = [&] { return backendId; }, .userId = [] { return ""; }});
+    tarvo::PlayerData::userId.Set("");
     AnalyticsComponent::SetUserID();
     EXPECT_TRUE(log.Lines().empty());
 
-    AnalyticsComponent::SetSources(
-        {.backendAuthUserId = [&] { return backendId; }, .userId = [] { return "install-7"; }});
+    tarvo::PlayerData::userId.Set("install-7");
     AnalyticsComponent::SetUserID();
-    backendId = "auth-9";
+    tarvo::PlayerData::BackendAuthUserId.Set("auth-9");
     AnalyticsComponent::SetUserID();
     const auto lines = log.Lines();
     ASSERT_EQ(lines.size(), 2u);

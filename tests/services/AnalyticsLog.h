@@ -1,7 +1,10 @@
-// Test help for analytics: the component bound to a JSON-lines file in a temporary folder.
+// Test help for analytics: the component bound to a JSON-lines file in a temporary folder, over a
+// fresh player record whose UTC clock the test sets.
 #pragma once
 
 #include "engine/services/JsonLinesAnalytics.h"
+#include "engine/store/PreferenceStore.h"
+#include "player/PlayerData.h"
 #include "services/AnalyticsComponent.h"
 #include "support/TempDir.h"
 
@@ -19,8 +22,15 @@ public:
     {
         tarvo::AnalyticsComponent::Reset();
         tarvo::AnalyticsComponent::Bind({&m_sink, &m_sink, nullptr});
+        tarvo::PlayerData::Bind(m_store, {.utcNow = [this] { return now; }, .currentLevel = {}});
     }
-    ~AnalyticsLog() { tarvo::AnalyticsComponent::Reset(); }
+    ~AnalyticsLog()
+    {
+        tarvo::PlayerData::Unbind();
+        tarvo::AnalyticsComponent::Reset();
+    }
+
+    std::chrono::system_clock::time_point now = std::chrono::sys_days(std::chrono::year(2026) / 1 / 10);
 
     engine::JsonLinesAnalytics& Sink() { return m_sink; }
 
@@ -56,6 +66,7 @@ public:
 
 private:
     testsupport::TempDir m_dir;
+    engine::MemoryPreferenceStore m_store;
     engine::JsonLinesAnalytics m_sink;
 };
 
