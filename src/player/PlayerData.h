@@ -109,6 +109,7 @@ public:
     inline static constexpr Property<std::string> GraphicsSetFilename{.key = KEY_GRAPHICS_SET_FILENAME};
     inline static constexpr Property<bool> RotationLocked{.key = KEY_ROTATION_LOCKED, .missing = Missing::Stored};
     inline static constexpr Property<std::string> LockedDeviceOrientation{.key = KEY_LOCKED_DEVICE_ORIENTATION};
+    // Changed by the player through the controller, which also reports it and lays the field out again.
     inline static constexpr Property<::tarvo::LANDSCAPE_ZOOM_MODE> LandscapeZoomMode{.key = KEY_LANDSCAPE_ZOOM_MODE,
                                                                                      .missing = Missing::Stored};
     inline static constexpr Property<bool> LandscapeAnimationShown{.key = KEY_LANDSCAPE_ANIMATION_SHOWN};
@@ -215,9 +216,9 @@ public:
     inline static constexpr Property<std::vector<int>> PlayerGamesWon{.key = KEY_PLAYER_GAMES_WON,
                                                                       .defaultValue = {.count = 10}};
     inline static constexpr CompositeArray<int> PlayerGamesPlayedDiff{
-        .prefix = KEY_PLAYER_GAMES_PLAYED_DIFF, .rows = 8, .defaultRow = {.count = 10, .fill = 0}};
+        .prefix = KEY_PLAYER_GAMES_PLAYED_DIFF, .rows = kLocalPlayers, .defaultRow = {.count = 10, .fill = 0}};
     inline static constexpr CompositeArray<int> PlayerGamesWonDiff{
-        .prefix = KEY_PLAYER_GAMES_WON_DIFF, .rows = 8, .defaultRow = {.count = 10, .fill = 0}};
+        .prefix = KEY_PLAYER_GAMES_WON_DIFF, .rows = kLocalPlayers, .defaultRow = {.count = 10, .fill = 0}};
     inline static constexpr Property<std::vector<int>> TournWins{.key = KEY_TOURN_WINS, .defaultValue = {.count = 8}};
     inline static constexpr Property<std::vector<int>> TournLosses{.key = KEY_TOURN_LOSSES,
                                                                    .defaultValue = {.count = 8}};
@@ -225,6 +226,7 @@ public:
 
     // Local players and the social tourney.
     inline static constexpr Property<int> CurrentPlayer{.key = KEY_CURRENT_PLAYER};
+    // Names the player typed: store them through PlayerPrefsEx::MakePackSafe, or a "|" splits the table.
     inline static constexpr Property<std::vector<std::string>> PlayerNames{
         .key = KEY_PLAYER_NAMES, .defaultValue = {.entries = kDefaultPlayerNames}};
     inline static constexpr Property<std::vector<int>> TourneySeeds{.key = KEY_TOURNEY_SEEDS,
@@ -246,11 +248,12 @@ public:
 
     // High-score tables: one per Difficulty (tables 0 to 14), 10 entries each, best first.
     inline static constexpr CompositeArray<int> HighScore{
-        .prefix = KEY_HIGH_SCORE, .rows = 15, .defaultRow = {.count = 10, .fill = 0}};
+        .prefix = KEY_HIGH_SCORE, .rows = kHighScoreTables, .defaultRow = {.count = kHighScoreEntries, .fill = 0}};
+    // Names the player typed: store them through PlayerPrefsEx::MakePackSafe, or a "|" splits the table.
     inline static constexpr CompositeArray<std::string> scoreName{
-        .prefix = KEY_SCORE_NAME, .rows = 15, .defaultRow = {.count = 10, .fill = NOBODY}};
+        .prefix = KEY_SCORE_NAME, .rows = kHighScoreTables, .defaultRow = {.count = kHighScoreEntries, .fill = NOBODY}};
     inline static constexpr CompositeArray<int> ScoreCheese{
-        .prefix = KEY_SCORE_CHEESE, .rows = 15, .defaultRow = {.count = 10, .fill = 0}};
+        .prefix = KEY_SCORE_CHEESE, .rows = kHighScoreTables, .defaultRow = {.count = kHighScoreEntries, .fill = 0}};
     inline static constexpr Property<std::string> LastScoreName{.key = KEY_LAST_SCORE_NAME,
                                                                 .defaultValue = "Anonymous"};
     inline static constexpr Property<int> LastRank{.key = KEY_LAST_RANK, .defaultValue = 99};

@@ -60,10 +60,10 @@ TEST_F(RecordTest, MissingKeysFollowEachPropertysRule)
         [] { ExpectFirstRead(PlayerData::TourneySeeds, std::vector<int>(9, 0), false); },
         [] { ExpectFirstRead(PlayerData::TournWins, std::vector<int>(8, 0), false); },
         [] {
-            ExpectFirstRead(PlayerData::PlayerNames,
-                            std::vector<std::string>{"Jake", "Zod", "Midoribe", "Geji", "Sunny", "Mildred", "Spike",
-                                                     "Numbskull"},
-                            false);
+            ExpectFirstRead(
+                PlayerData::PlayerNames,
+                std::vector<std::string>{"Jake", "Zod", "Midoribe", "Geji", "Sunny", "Mildred", "Spike", "Numbskull"},
+                false);
         },
     };
     for (const auto& check : cases) {
@@ -213,7 +213,8 @@ TEST_F(RecordTest, PushTopicsKeepTheirOrderAndStoreOnlySubscribedOnes)
     PlayerData::AddSubscribedToPushTopic("news_de");
     PlayerData::RemoveSubscribedToPushTopic("offers");
     EXPECT_EQ(m_store.GetString("PushTopicsSubscribed", ""), "news_en|news_de");
-    EXPECT_EQ(PlayerData::GetSubscribedToPushTopicsWithPrefix("news_"), (std::vector<std::string>{"news_en", "news_de"}));
+    EXPECT_EQ(PlayerData::GetSubscribedToPushTopicsWithPrefix("news_"),
+              (std::vector<std::string>{"news_en", "news_de"}));
     EXPECT_FALSE(PlayerData::IsSubscribedToPushTopic("offers"));
 
     PlayerData::Bind(m_store); // a new run reads the stored topics
@@ -257,10 +258,8 @@ TEST_F(RecordTest, FirezoneKeysFollowDifficultyAndJourneyLevel)
         int level;
         const char* key;
     } cases[] = {
-        {DIFF_MEDIUM, 7, "FirezoneXPortrait_2"},
-        {DIFF_PUZZLE, 0, "FirezoneXPortrait_6"},
-        {DIFF_JOURNEY, 1, "FirezoneXPortrait_1"},
-        {DIFF_JOURNEY, 3, "FirezoneXPortrait_3"},
+        {DIFF_MEDIUM, 7, "FirezoneXPortrait_2"},   {DIFF_PUZZLE, 0, "FirezoneXPortrait_6"},
+        {DIFF_JOURNEY, 1, "FirezoneXPortrait_1"},  {DIFF_JOURNEY, 3, "FirezoneXPortrait_3"},
         {DIFF_JOURNEY, 12, "FirezoneXPortrait_4"},
     };
     for (const auto& c : cases) {

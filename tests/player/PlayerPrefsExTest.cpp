@@ -1,6 +1,6 @@
 // The typed preference access and the "|" packing, as stored texts and as values read back.
-#include "engine/store/PreferenceStore.h"
 #include "player/PlayerPrefsEx.h"
+#include "engine/store/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 
