@@ -1,0 +1,45 @@
+// The tarvo command line: what a run is asked to do.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tarvo {
+
+struct ScreenshotRequest {
+    std::int64_t frame = 0;
+    std::filesystem::path path;
+};
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::optional<std::int64_t> frames;
+    int width = 1280;
+    int height = 720;
+    std::optional<std::filesystem::path> inputFile;
+    std::vector<ScreenshotRequest> screenshots;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::uint64_t> seed;
+    bool summary = false;
+    // The device profile: safe-area insets in pixels (left, top, right, bottom) and a gyroscope.
+    float insets[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    bool gyroscope = false;
+};
+
+// A bad argument; what() says which and why.
+class UsageError final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// args without the program name. Throws UsageError.
+Options ParseCommandLine(const std::vector<std::string>& args);
+std::string HelpText();
+
+} // namespace tarvo

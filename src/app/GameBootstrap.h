@@ -1,0 +1,22 @@
+// Where the game plugs into the app: the one place that builds the game's scene objects and
+// says what the run summary reports about the game.
+#pragma once
+
+#include "app/CommandLine.h"
+#include "engine/Engine.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+
+namespace tarvo {
+
+struct GameHooks {
+    // Fields the game adds to the --summary object (its mode, score, ...), called at exit.
+    std::function<nlohmann::ordered_json()> summary;
+};
+
+// Called once the engine's services are up, before the first frame.
+GameHooks BootstrapGame(engine::Engine& engine, const Options& options);
+
+} // namespace tarvo

@@ -1,0 +1,66 @@
+// The offscreen backend.
+#include "engine/backend/headless/HeadlessBackend.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+struct HeadlessBackend::Impl {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdlRenderer = nullptr;
+    std::unique_ptr<Renderer> renderer;
+
+    ~Impl()
+    {
+        // The renderer releases its textures before SDL's renderer goes.
+        renderer.reset();
+        if (sdlRenderer) {
+            SDL_DestroyRenderer(sdlRenderer);
+        }
+        if (surface) {
+            SDL_FreeSurface(surface);
+        }
+    }
+};
+
+HeadlessBackend::HeadlessBackend(int width, int height, Screen& screen) : m_impl(std::make_unique<Impl>())
+{
+    m_impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!m_impl->surface) {
+        throw std::runtime_error(std::string("cannot make the offscreen surface: ") + SDL_GetError());
+    }
+    m_impl->sdlRenderer = SDL_CreateSoftwareRenderer(m_impl->surface);
+    if (!m_impl->sdlRenderer) {
+        throw std::runtime_error(std::string("cannot make the software renderer: ") + SDL_GetError());
+    }
+    screen.SetSize(width, height);
+    m_impl->renderer = std::make_unique<Renderer>(m_impl->sdlRenderer, screen);
+}
+
+HeadlessBackend::~HeadlessBackend() = default;
+
+void HeadlessBackend::PollEvents(Input& /*input*/, Screen& /*screen*/) {}
+
+Renderer& HeadlessBackend::GetRenderer()
+{
+    return *m_impl->renderer;
+}
+
+void HeadlessBackend::Present()
+{
+    SDL_RenderPresent(m_impl->sdlRenderer);
+}
+
+void HeadlessBackend::SetClipboardText(const std::string& text)
+{
+    Log::Info("headless: no clipboard for \"", text, "\"");
+}
+
+} // namespace engine

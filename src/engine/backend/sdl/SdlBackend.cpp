@@ -1,0 +1,151 @@
+// The SDL window, its renderer and its event pump.
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include "engine/backend/sdl/SdlKeys.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+struct SdlBackend::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdlRenderer = nullptr;
+    std::unique_ptr<Renderer> renderer;
+    // Window points to renderer pixels (2 on a high-DPI screen).
+    float pointScaleX = 1.0f;
+    float pointScaleY = 1.0f;
+
+    ~Impl()
+    {
+        renderer.reset();
+        if (sdlRenderer) {
+            SDL_DestroyRenderer(sdlRenderer);
+        }
+        if (window) {
+            SDL_DestroyWindow(window);
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // The drawing size in pixels, and the point-to-pixel scale of mouse positions.
+    void MeasureOutput(Screen& screen)
+    {
+        int pixelWidth = 0;
+        int pixelHeight = 0;
+        int pointWidth = 0;
+        int pointHeight = 0;
+        SDL_GetRendererOutputSize(sdlRenderer, &pixelWidth, &pixelHeight);
+        SDL_GetWindowSize(window, &pointWidth, &pointHeight);
+        pointScaleX = pointWidth > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(pointWidth) : 1.0f;
+        pointScaleY = pointHeight > 0 ? static_cast<float>(pixelHeight) / static_cast<float>(pointHeight) : 1.0f;
+        screen.SetSize(pixelWidth, pixelHeight);
+    }
+
+    Vec2 ToPixels(int x, int y) const
+    {
+        return {static_cast<float>(x) * pointScaleX, static_cast<float>(y) * pointScaleY};
+    }
+};
+
+SdlBackend::SdlBackend(int width, int height, Screen& screen) : m_impl(std::make_unique<Impl>())
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("cannot open a window (no display?): ") + SDL_GetError() +
+                                 "; use --headless to run without one");
+    }
+    m_impl->window = SDL_CreateWindow("Tarvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_impl->window) {
+        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    }
+    m_impl->sdlRenderer = SDL_CreateRenderer(m_impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!m_impl->sdlRenderer) {
+        Log::Warn("no accelerated renderer (", SDL_GetError(), "), drawing in software");
+        m_impl->sdlRenderer = SDL_CreateRenderer(m_impl->window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!m_impl->sdlRenderer) {
+        throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
+    }
+    m_impl->MeasureOutput(screen);
+    m_impl->renderer = std::make_unique<Renderer>(m_impl->sdlRenderer, screen);
+}
+
+SdlBackend::~SdlBackend() = default;
+
+void SdlBackend::PollEvents(Input& input, Screen& screen)
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+        case SDL_QUIT:
+            m_quitRequested = true;
+            break;
+        case SDL_KEYDOWN:
+            if (const auto code = GameKeyCode(event.key.keysym.sym); code && event.key.repeat == 0) {
+                input.PressKey(*code);
+            }
+            break;
+        case SDL_KEYUP:
+            if (const auto code = GameKeyCode(event.key.keysym.sym)) {
+                input.ReleaseKey(*code);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                input.PressMouse(m_impl->ToPixels(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                input.ReleaseMouse(m_impl->ToPixels(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            input.MoveMouse(m_impl->ToPixels(event.motion.x, event.motion.y));
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                input.SetFocus(false);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                input.SetFocus(true);
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                m_impl->MeasureOutput(screen);
+                break;
+            default:
+                break;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+Renderer& SdlBackend::GetRenderer()
+{
+    return *m_impl->renderer;
+}
+
+void SdlBackend::Present()
+{
+    SDL_RenderPresent(m_impl->sdlRenderer);
+}
+
+void SdlBackend::SetClipboardText(const std::string& text)
+{
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        Log::Warn("cannot copy to the clipboard: ", SDL_GetError());
+    }
+}
+
+} // namespace engine

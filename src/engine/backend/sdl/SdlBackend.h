@@ -1,0 +1,30 @@
+// The desktop window: a resizable, high-DPI aware SDL window with an accelerated renderer
+// (software when there is none), its events turned into the game's input.
+#pragma once
+
+#include "engine/platform/Backend.h"
+
+#include <memory>
+
+namespace engine {
+
+class SdlBackend final : public Backend {
+public:
+    // A window of width x height pixels; throws std::runtime_error when there is no display.
+    SdlBackend(int width, int height, Screen& screen);
+    ~SdlBackend() override;
+
+    void PollEvents(Input& input, Screen& screen) override;
+    Renderer& GetRenderer() override;
+    void Present() override;
+    bool QuitRequested() const override { return m_quitRequested; }
+    void SetClipboardText(const std::string& text) override;
+    bool IsHeadless() const override { return false; }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+    bool m_quitRequested = false;
+};
+
+} // namespace engine

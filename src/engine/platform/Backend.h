@@ -1,0 +1,28 @@
+// What the frame loop needs from a window system: events, a renderer, presenting and quitting.
+// Two implementations: backend/sdl (a real window) and backend/headless (an offscreen surface).
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Input;
+class Screen;
+class Renderer;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Feeds this frame's window events into input and, on a resize, the screen.
+    virtual void PollEvents(Input& input, Screen& screen) = 0;
+    virtual Renderer& GetRenderer() = 0;
+    // Shows the frame drawn since the last present.
+    virtual void Present() = 0;
+    // The window was closed.
+    virtual bool QuitRequested() const = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
+    virtual bool IsHeadless() const = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,87 @@
+// The frame loop's single frame.
+#include "engine/platform/FrameLoop.h"
+
+#include "engine/core/Dispatcher.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Backend.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
+#include "engine/store/PreferenceStore.h"
+
+#include <algorithm>
+
+namespace engine {
+
+FrameLoop::FrameLoop(Engine& engine, Backend& backend, Clock& clock, std::chrono::nanoseconds framePeriod)
+    : m_engine(engine), m_backend(backend), m_clock(clock), m_framePeriod(framePeriod)
+{
+}
+
+void FrameLoop::RunFrame()
+{
+    // The cost of a frame is measured on the real clock even when the game's clock is virtual.
+    const auto workStart = std::chrono::steady_clock::now();
+    const auto frameStart = m_clock.Now();
+
+    m_engine.time->BeginFrame();
+    const std::int64_t frame = m_engine.time->FrameCount();
+    m_engine.input->BeginFrame();
+    m_backend.PollEvents(*m_engine.input, *m_engine.screen);
+    if (m_inputHook) {
+        m_inputHook(frame);
+    }
+    if (const auto focus = m_engine.input->FocusChange()) {
+        m_engine.scene->BroadcastApplicationFocus(*focus);
+        m_engine.scene->BroadcastApplicationPause(!*focus);
+        // Losing the foreground may be the last thing the game sees: keep what changed.
+        CommitPreferences();
+    }
+    m_engine.dispatcher->Drain();
+    m_engine.scene->Update();
+
+    m_backend.GetRenderer().RenderScene(*m_engine.scene);
+    // Screenshots are the harness's work, not the game's: kept out of the frame's cost.
+    std::chrono::steady_clock::duration hookTime{};
+    if (m_drawnHook) {
+        const auto hookStart = std::chrono::steady_clock::now();
+        m_drawnHook(frame);
+        hookTime = std::chrono::steady_clock::now() - hookStart;
+    }
+    m_backend.Present();
+    CommitPreferences();
+
+    const double workMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - workStart - hookTime).count();
+    ++m_stats.frames;
+    m_stats.totalMs += workMs;
+    m_stats.maxMs = std::max(m_stats.maxMs, workMs);
+
+    // A virtual clock advances by exactly the rest of the period here: a fixed 60 Hz step.
+    m_clock.SleepFor(frameStart + m_framePeriod - m_clock.Now());
+}
+
+bool FrameLoop::QuitRequested() const
+{
+    return m_backend.QuitRequested() || (m_engine.platform && m_engine.platform->QuitRequested());
+}
+
+void FrameLoop::Quit()
+{
+    if (m_quit) {
+        return;
+    }
+    m_quit = true;
+    m_engine.scene->BroadcastApplicationQuit();
+    CommitPreferences();
+}
+
+void FrameLoop::CommitPreferences()
+{
+    if (m_engine.preferences) {
+        m_engine.preferences->Commit();
+    }
+}
+
+} // namespace engine

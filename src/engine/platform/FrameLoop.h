@@ -1,0 +1,61 @@
+// One frame of the game, in the engine's order: time, input (window events, then scripted
+// events), focus changes to the scene, dispatched work, the scene's update, drawing, presenting,
+// committing preferences, then the frame limiter. Also keeps the time each frame took.
+#pragma once
+
+#include "engine/Engine.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+namespace engine {
+
+class Backend;
+class Clock;
+
+struct FrameStats {
+    std::int64_t frames = 0;
+    double totalMs = 0.0;
+    double maxMs = 0.0;
+
+    double MeanMs() const { return frames > 0 ? totalMs / static_cast<double>(frames) : 0.0; }
+};
+
+class FrameLoop final {
+public:
+    // The frame's number, as Time::FrameCount counts it (the first frame is 0).
+    using FrameHook = std::function<void(std::int64_t frame)>;
+
+    // engine needs time, input, dispatcher, scene and screen; preferences, platform and the
+    // renderer when present. Frames last at least framePeriod on clock (60 Hz by default).
+    FrameLoop(Engine& engine, Backend& backend, Clock& clock,
+              std::chrono::nanoseconds framePeriod = std::chrono::nanoseconds(1'000'000'000 / 60));
+
+    // Extra input for a frame, after the window's events (the input script).
+    void SetInputHook(FrameHook hook) { m_inputHook = std::move(hook); }
+    // After the frame is drawn and before it is presented (screenshots).
+    void SetDrawnHook(FrameHook hook) { m_drawnHook = std::move(hook); }
+
+    void RunFrame();
+    // The window was closed or the game asked to quit.
+    bool QuitRequested() const;
+    // The scene's quit handlers, then a last commit of the preferences.
+    void Quit();
+
+    const FrameStats& Stats() const { return m_stats; }
+
+private:
+    void CommitPreferences();
+
+    Engine& m_engine;
+    Backend& m_backend;
+    Clock& m_clock;
+    std::chrono::nanoseconds m_framePeriod;
+    FrameHook m_inputHook;
+    FrameHook m_drawnHook;
+    FrameStats m_stats;
+    bool m_quit = false;
+};
+
+} // namespace engine

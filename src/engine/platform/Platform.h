@@ -1,0 +1,42 @@
+// The desktop as the game sees it: data folders, links, sharing, device strings and quitting.
+#pragma once
+
+#include "engine/platform/DataFolders.h"
+#include "engine/platform/UrlOpener.h"
+
+#include <string>
+
+namespace engine {
+
+class Backend;
+
+class Platform final {
+public:
+    // The backend must outlive the platform. A headless platform opens no links, it logs them.
+    Platform(DataFolders folders, Backend& backend);
+
+    const std::filesystem::path& DataFolder() const { return m_folders.data; }
+    const std::filesystem::path& ConfigFolder() const { return m_folders.config; }
+
+    // Only https: and mailto: links; false when refused or the opener did not start.
+    bool OpenUrl(const std::string& url);
+    // Puts the text on the clipboard and logs it (the desktop has no share sheet).
+    void Share(const std::string& text);
+
+    static std::string ApplicationVersion();
+    // Such as "x86_64 desktop" and "Linux 6.1.0-18-amd64".
+    static std::string DeviceModel();
+    static std::string OperatingSystem();
+
+    // The game asks to quit: the frame loop ends after this frame and the quit handlers run.
+    void RequestQuit() { m_quitRequested = true; }
+    bool QuitRequested() const { return m_quitRequested; }
+
+private:
+    DataFolders m_folders;
+    Backend& m_backend;
+    UrlOpener m_urlOpener;
+    bool m_quitRequested = false;
+};
+
+} // namespace engine

@@ -1,0 +1,290 @@
+// The renderer: the scene walk, texture uploads, batched geometry and screenshots.
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderComponent.h"
+#include "engine/render/RendererImpl.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+// How often unused uploads are released, and how long an unused text stays cached.
+constexpr std::int64_t kPruneEveryFrames = 60;
+constexpr std::int64_t kTextKeptFrames = 600;
+
+SDL_Color ToSdl(const Color& color)
+{
+    const Color32 c = ToColor32(color);
+    return {c.r, c.g, c.b, c.a};
+}
+
+SDL_Rect ToSdlRect(const Rect& rect)
+{
+    const int x0 = static_cast<int>(std::lround(rect.x));
+    const int y0 = static_cast<int>(std::lround(rect.y));
+    return {x0, y0, static_cast<int>(std::lround(rect.x + rect.width)) - x0,
+            static_cast<int>(std::lround(rect.y + rect.height)) - y0};
+}
+
+struct Drawn {
+    RenderComponent* component;
+    SortingLayer layer;
+    int order;
+    std::size_t sequence;
+};
+
+} // namespace
+
+Renderer::Impl::Impl(SDL_Renderer* sdlRenderer, const Screen& screenRef) : sdl(sdlRenderer), screen(screenRef)
+{
+    ttfReady = TTF_Init() == 0;
+    if (!ttfReady) {
+        Log::Error("text is not available: ", TTF_GetError());
+    }
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::Impl::~Impl()
+{
+    for (auto& [id, upload] : uploads) {
+        if (upload.texture) {
+            SDL_DestroyTexture(upload.texture);
+        }
+    }
+    for (auto& [key, font] : fonts) {
+        if (font) {
+            TTF_CloseFont(font);
+        }
+    }
+    if (ttfReady) {
+        TTF_Quit();
+    }
+}
+
+SDL_Texture* Renderer::Impl::Upload(const Texture& texture)
+{
+    if (const auto found = uploads.find(texture.Id()); found != uploads.end()) {
+        return found->second.texture;
+    }
+    SDL_Texture* made =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height());
+    if (made) {
+        SDL_UpdateTexture(made, nullptr, texture.ArgbPixels().data(), texture.Width() * 4);
+        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    } else {
+        Log::Error("cannot upload a ", texture.Width(), "x", texture.Height(), " texture: ", SDL_GetError());
+    }
+    // A refused texture is remembered too, so it is not retried and logged every frame.
+    uploads[texture.Id()] = {texture.weak_from_this(), made};
+    return made;
+}
+
+void Renderer::Impl::Prune()
+{
+    std::erase_if(texts, [this](const auto& entry) { return frame - entry.second.lastUsedFrame > kTextKeptFrames; });
+    std::erase_if(uploads, [](const auto& entry) {
+        if (!entry.second.owner.expired()) {
+            return false;
+        }
+        if (entry.second.texture) {
+            SDL_DestroyTexture(entry.second.texture);
+        }
+        return true;
+    });
+}
+
+Renderer::Renderer(SDL_Renderer* renderer, const Screen& screen) : m_impl(std::make_unique<Impl>(renderer, screen)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::RenderScene(const Scene& scene)
+{
+    ++m_impl->frame;
+    m_stats = {};
+    SetClip(std::nullopt);
+    Clear({0.0f, 0.0f, 0.0f, 1.0f});
+
+    std::vector<const Camera*> cameras;
+    std::vector<Drawn> drawn;
+    scene.ForEachObject([&](GameObject& object) {
+        if (object.DestroyPending() || !object.ActiveInHierarchy()) {
+            return;
+        }
+        for (const auto& component : object.Components()) {
+            if (!component->Enabled()) {
+                continue;
+            }
+            if (auto* camera = dynamic_cast<const Camera*>(component.get())) {
+                cameras.push_back(camera);
+            } else if (auto* renderable = dynamic_cast<RenderComponent*>(component.get())) {
+                drawn.push_back({renderable, renderable->GetSortingLayer(), renderable->SortingOrder(), drawn.size()});
+            }
+        }
+    });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    std::sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) {
+        if (a.layer != b.layer) {
+            return a.layer < b.layer;
+        }
+        if (a.order != b.order) {
+            return a.order < b.order;
+        }
+        return a.sequence < b.sequence;
+    });
+
+    for (const Camera* camera : cameras) {
+        const CameraView view = camera->View(m_impl->screen);
+        if (view.viewport.width <= 0.0f || view.viewport.height <= 0.0f) {
+            continue;
+        }
+        SetClip(view.viewport);
+        for (const Drawn& item : drawn) {
+            if ((item.component->RenderGroups() & camera->CullingMask()) != 0) {
+                item.component->Draw(*this, view);
+            }
+        }
+        Flush();
+    }
+    SetClip(std::nullopt);
+    if (m_impl->frame % kPruneEveryFrames == 0) {
+        m_impl->Prune();
+    }
+    m_lastStats = m_stats;
+}
+
+void Renderer::Clear(Color color)
+{
+    Flush();
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(m_impl->sdl, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(m_impl->sdl);
+}
+
+void Renderer::FillRect(const Rect& rect, Color color)
+{
+    Flush();
+    const SDL_Color c = ToSdl(color);
+    const SDL_Rect area = ToSdlRect(rect);
+    SDL_SetRenderDrawColor(m_impl->sdl, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(m_impl->sdl, &area);
+}
+
+void Renderer::SetClip(const std::optional<Rect>& clip)
+{
+    Flush();
+    if (!clip) {
+        SDL_RenderSetClipRect(m_impl->sdl, nullptr);
+        return;
+    }
+    const SDL_Rect area = ToSdlRect(*clip);
+    SDL_RenderSetClipRect(m_impl->sdl, &area);
+}
+
+void Renderer::DrawTexture(const Texture& texture, const TextureDraw& draw)
+{
+    Flush();
+    SDL_Texture* uploaded = m_impl->Upload(texture);
+    if (!uploaded) {
+        return;
+    }
+    // Whole pixels, so a texture made at its drawn size is copied without scaling.
+    const SDL_FRect destination{std::round(draw.destination.x), std::round(draw.destination.y),
+                                std::round(draw.destination.width), std::round(draw.destination.height)};
+    if (destination.w <= 0.0f || destination.h <= 0.0f) {
+        return;
+    }
+    SDL_Rect source{0, 0, texture.Width(), texture.Height()};
+    if (draw.source) {
+        source = ToSdlRect(*draw.source);
+        SDL_Rect whole{0, 0, texture.Width(), texture.Height()};
+        if (!SDL_IntersectRect(&source, &whole, &source)) {
+            return;
+        }
+    }
+    const SDL_Color tint = ToSdl(draw.tint);
+    SDL_SetTextureColorMod(uploaded, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(uploaded, tint.a);
+    ++m_stats.textureCopies;
+    if (draw.angleDegrees == 0.0f && !draw.flipX && !draw.flipY) {
+        SDL_RenderCopyF(m_impl->sdl, uploaded, &source, &destination);
+        return;
+    }
+    const SDL_FPoint pivot{draw.pivot.x, draw.pivot.y};
+    const int flip = (draw.flipX ? SDL_FLIP_HORIZONTAL : 0) | (draw.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(m_impl->sdl, uploaded, &source, &destination, draw.angleDegrees, &pivot,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices)
+{
+    const int base = static_cast<int>(m_impl->batchVertices.size());
+    const int count = static_cast<int>(vertices.size());
+    for (const Vertex& vertex : vertices) {
+        m_impl->batchVertices.push_back({{vertex.position.x, vertex.position.y}, ToSdl(vertex.color), {0.0f, 0.0f}});
+    }
+    // A triangle naming a vertex that does not exist is dropped; SDL would refuse the whole batch.
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const int a = indices[i];
+        const int b = indices[i + 1];
+        const int c = indices[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) {
+            continue;
+        }
+        m_impl->batchIndices.insert(m_impl->batchIndices.end(), {base + a, base + b, base + c});
+    }
+}
+
+void Renderer::Flush()
+{
+    if (!m_impl->batchIndices.empty()) {
+        SDL_RenderGeometry(m_impl->sdl, nullptr, m_impl->batchVertices.data(),
+                           static_cast<int>(m_impl->batchVertices.size()), m_impl->batchIndices.data(),
+                           static_cast<int>(m_impl->batchIndices.size()));
+        ++m_stats.geometryCalls;
+    }
+    m_impl->batchVertices.clear();
+    m_impl->batchIndices.clear();
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& path)
+{
+    Flush();
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(m_impl->sdl, &width, &height) != 0) {
+        Log::Error("cannot take a screenshot: ", SDL_GetError());
+        return false;
+    }
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    if (!shot || SDL_RenderReadPixels(m_impl->sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+        Log::Error("cannot read the frame for a screenshot: ", SDL_GetError());
+        return false;
+    }
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    if (IMG_SavePNG(shot.get(), temporary.c_str()) != 0) {
+        Log::Error("cannot write the screenshot ", path.string(), ": ", IMG_GetError());
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        Log::Error("cannot write the screenshot ", path.string(), ": ", error.message());
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

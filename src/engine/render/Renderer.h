@@ -1,0 +1,93 @@
+// Draws a scene through SDL_Renderer, the same code on a window and on an offscreen surface.
+// Every active renderer component is drawn for each camera that shows it, sorted by camera depth,
+// sorting layer and order. Primitives take window pixels (origin top left, y down); meshes are
+// batched into as few geometry calls as the drawing order allows.
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Color.h"
+#include "engine/render/Texture.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+struct SDL_Renderer; // opaque here: only the backends and the renderer's own code see SDL
+
+namespace engine {
+
+class Scene;
+
+struct Vertex {
+    Vec2 position; // pixels
+    Color color;
+};
+
+struct TextureDraw {
+    std::optional<Rect> source; // texels; the whole texture when empty
+    Rect destination;           // pixels
+    float angleDegrees = 0.0f;  // clockwise on screen, about the pivot
+    Vec2 pivot;                 // pixels from the destination's top left
+    Color tint;
+    bool flipX = false;
+    bool flipY = false;
+};
+
+// Text is drawn at pixelSize (the font's point size in pixels), left/top at the position.
+struct TextStyle {
+    int pixelSize = 16;
+    bool bold = false;
+    Color color;
+};
+
+struct RenderStats {
+    int geometryCalls = 0;
+    int textureCopies = 0;
+};
+
+class Renderer final {
+public:
+    // The SDL renderer stays owned by the backend and must outlive this object.
+    Renderer(SDL_Renderer* renderer, const Screen& screen);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // One frame: clears to black and draws the scene's cameras.
+    void RenderScene(const Scene& scene);
+
+    void Clear(Color color);
+    void DrawTexture(const Texture& texture, const TextureDraw& draw);
+    // Repeats a texture over a rectangle: uv (x, y, width, height) is the part of the endlessly
+    // repeated texture shown, y growing upwards from the bottom as in texture coordinates.
+    // uv (0, 0, 3, 2) shows it three times across and twice down.
+    void DrawTiled(const Texture& texture, const Rect& destination, const Rect& uv, Color tint);
+    // indices: triangles, three per triangle, into vertices.
+    void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices);
+    void FillRect(const Rect& rect, Color color);
+    void DrawText(std::string_view text, Vec2 position, const TextStyle& style);
+    // The pixel size of a text as DrawText draws it; (0, 0) for an empty text or no font.
+    Vec2 MeasureText(std::string_view text, int pixelSize, bool bold);
+    // Limits drawing to a rectangle in pixels; empty lifts the limit.
+    void SetClip(const std::optional<Rect>& clip);
+
+    // Writes what has been drawn so far to a PNG file (through a temporary file and a rename).
+    bool SaveScreenshot(const std::filesystem::path& path);
+    // The counts of the last RenderScene.
+    RenderStats LastFrameStats() const { return m_lastStats; }
+
+    // Sends batched geometry to SDL; called before any other kind of draw.
+    void Flush();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+    RenderStats m_stats;
+    RenderStats m_lastStats;
+};
+
+} // namespace engine

@@ -1,0 +1,51 @@
+// The renderer's SDL state: uploaded textures, fonts, the text cache and the geometry batch.
+// Internal to the renderer; nothing outside src/engine/render includes it.
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+struct Renderer::Impl {
+    Impl(SDL_Renderer* sdlRenderer, const Screen& screen);
+    ~Impl();
+
+    // The SDL copy of a texture, made on its first draw; null when SDL refused it.
+    SDL_Texture* Upload(const Texture& texture);
+    // The rendered picture of one text (white, tinted when drawn); null for an empty text.
+    std::shared_ptr<Texture> TextTexture(std::string_view text, int pixelSize, bool bold);
+    // Drops uploads and cached texts that are no longer used.
+    void Prune();
+
+    struct UploadedTexture {
+        std::weak_ptr<const Texture> owner;
+        SDL_Texture* texture = nullptr;
+    };
+    struct CachedText {
+        std::shared_ptr<Texture> texture;
+        std::int64_t lastUsedFrame = 0;
+    };
+
+    SDL_Renderer* sdl;
+    const Screen& screen;
+    std::int64_t frame = 0;
+    std::unordered_map<std::uint64_t, UploadedTexture> uploads;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts;
+    std::unordered_map<std::string, CachedText> texts;
+    std::vector<SDL_Vertex> batchVertices;
+    std::vector<int> batchIndices;
+    bool ttfReady = false;
+};
+
+} // namespace engine

@@ -1,0 +1,43 @@
+// A picture ready to draw, kept in the renderer's native pixel format (ARGB8888) so copies
+// need no conversion. Immutable: a picture at a new size is a new texture.
+#pragma once
+
+#include "engine/render/PixelImage.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Texture final : public std::enable_shared_from_this<Texture> {
+    struct Key {};
+
+public:
+    // pixels: width * height RGBA pixels, rows from the top. Null (with a log line) when the
+    // sizes do not match or are not positive.
+    static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const Color32> pixels);
+    static std::shared_ptr<Texture> FromImage(const PixelImage& image);
+    // pixels already packed as 0xAARRGGBB.
+    static std::shared_ptr<Texture> FromArgbPixels(int width, int height, std::vector<std::uint32_t> pixels);
+    // Null (with a log line) when the file is missing or not a picture.
+    static std::shared_ptr<Texture> FromPngFile(const std::filesystem::path& path);
+
+    Texture(Key, int width, int height, std::vector<std::uint32_t> argb);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    // Unique for the life of the program; the renderer keys its uploads on it.
+    std::uint64_t Id() const { return m_id; }
+    const std::vector<std::uint32_t>& ArgbPixels() const { return m_argb; }
+
+private:
+    int m_width;
+    int m_height;
+    std::uint64_t m_id;
+    std::vector<std::uint32_t> m_argb;
+};
+
+} // namespace engine

@@ -1,0 +1,254 @@
+// The renderer on the headless backend: what reaches the PNG screenshot, in which order.
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Color;
+using engine::Color32;
+
+constexpr Color32 kBlack{0, 0, 0, 255};
+constexpr Color32 kRed{255, 0, 0, 255};
+constexpr Color32 kGreen{0, 255, 0, 255};
+constexpr Color32 kBlue{0, 0, 255, 255};
+
+std::shared_ptr<engine::Texture> Solid(int width, int height, Color32 color)
+{
+    return engine::Texture::FromPixels(width, height,
+                                       std::vector<Color32>(static_cast<std::size_t>(width) * height, color));
+}
+
+// A 200 x 100 screen whose camera maps one world unit to one pixel, the origin at the centre
+// (world (x, y) is pixel (100 + x, 50 - y)).
+class RenderFixture : public ::testing::Test {
+protected:
+    RenderFixture() : time(clock), scene(time), backend(200, 100, screen)
+    {
+        auto& camera = scene.CreateObject("Camera").AddComponent<engine::Camera>();
+        camera.SetOrthographicSize(50.0f);
+        mainCamera = &camera;
+    }
+
+    engine::GameObject& Place(const std::string& name, float x, float y)
+    {
+        auto& object = scene.CreateObject(name);
+        object.transform.position = {x, y};
+        return object;
+    }
+
+    engine::SpriteRenderer& AddSprite(const std::string& name, float x, float y, Color32 color, int side = 20)
+    {
+        auto& sprite = Place(name, x, y).AddComponent<engine::SpriteRenderer>();
+        sprite.SetTexture(Solid(side, side, color));
+        return sprite;
+    }
+
+    engine::PixelImage Shoot()
+    {
+        backend.GetRenderer().RenderScene(scene);
+        const auto path = folder / "shot.png";
+        EXPECT_TRUE(backend.GetRenderer().SaveScreenshot(path));
+        auto image = engine::LoadPngImage(path);
+        EXPECT_TRUE(image.has_value());
+        return image.value_or(engine::PixelImage{});
+    }
+
+    engine::VirtualClock clock;
+    engine::Time time;
+    engine::Screen screen;
+    engine::Scene scene;
+    engine::HeadlessBackend backend;
+    engine::Camera* mainCamera = nullptr;
+    testsupport::TempDir folder;
+};
+
+TEST_F(RenderFixture, MeshSpriteAndTextLandWhereTheCameraPutsThem)
+{
+    auto& mesh = Place("Triangle", -50.0f, 0.0f).AddComponent<engine::MeshRenderer>();
+    mesh.GetMesh().vertices = {{-40.0f, -40.0f}, {40.0f, -40.0f}, {0.0f, 40.0f}};
+    mesh.GetMesh().colors = {{1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}};
+    mesh.GetMesh().triangles = {0, 1, 2};
+    AddSprite("Square", 30.0f, 20.0f, kGreen);
+    auto& text = Place("Label", 50.0f, -25.0f).AddComponent<engine::TextRenderer>();
+    text.SetText("Tarvo");
+    text.SetFontSize(24.0f);
+
+    const auto image = Shoot();
+    ASSERT_EQ(image.width, 200);
+    ASSERT_EQ(image.height, 100);
+    EXPECT_EQ(image.At(50, 70), kRed);   // inside the triangle (world -50, -20)
+    EXPECT_EQ(image.At(15, 20), kBlack); // beside its apex
+    EXPECT_EQ(image.At(130, 30), kGreen);
+    EXPECT_EQ(image.At(121, 21), kGreen); // the sprite is 20 px, centred on its position
+    EXPECT_EQ(image.At(118, 30), kBlack);
+
+    // The text's box is centred on (150, 75): light pixels there, none outside its band.
+    int lit = 0;
+    int litOutside = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 100; x < image.width; ++x) {
+            const bool bright = image.At(x, y).r > 200 && image.At(x, y).g > 200 && image.At(x, y).b > 200;
+            const bool inBand = y >= 60 && y < 90 && x >= 110 && x < 190;
+            (inBand ? lit : litOutside) += bright ? 1 : 0;
+        }
+    }
+    EXPECT_GT(lit, 60);
+    EXPECT_EQ(litOutside, 0);
+}
+
+struct SortCase {
+    const char* name;
+    const char* firstLayer;
+    int firstOrder;
+    const char* secondLayer;
+    int secondOrder;
+    bool firstOnTop;
+
+    // Names the case in test listings instead of dumping its bytes.
+    friend void PrintTo(const SortCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RenderSorting : public RenderFixture, public ::testing::WithParamInterface<SortCase> {};
+
+TEST_P(RenderSorting, LayerThenOrderThenCreationDecideWhatIsOnTop)
+{
+    const SortCase& c = GetParam();
+    auto& first = AddSprite("First", 0.0f, 0.0f, kRed);
+    first.SetSortingLayer(c.firstLayer);
+    first.SetSortingOrder(c.firstOrder);
+    auto& second = AddSprite("Second", 0.0f, 0.0f, kBlue);
+    second.SetSortingLayer(c.secondLayer);
+    second.SetSortingOrder(c.secondOrder);
+
+    EXPECT_EQ(Shoot().At(100, 50), c.firstOnTop ? kRed : kBlue);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RenderSorting,
+                         ::testing::Values(SortCase{"HigherOrder", "game", 5, "game", 1, true},
+                                           SortCase{"HigherLayerBeatsOrder", "bonus", -10, "game", 100, true},
+                                           SortCase{"BackgroundUnderDefault", "background", 50, "default", 0, false},
+                                           SortCase{"TieGoesToTheLaterObject", "default", 0, "default", 0, false},
+                                           SortCase{"UnknownLayerIsDefault", "nonsense", 1, "default", 0, true},
+                                           SortCase{"GameOverDefault", "game", 0, "default", 9, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderFixture, TilingRepeatsTheTextureAtItsOwnPixelSize)
+{
+    // 4 x 4: left half red, right half blue; shown four times across 16 x 4 world units.
+    std::vector<Color32> pixels;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            pixels.push_back(x < 2 ? kRed : kBlue);
+        }
+    }
+    auto& sprite = Place("Tiles", 0.0f, 0.0f).AddComponent<engine::SpriteRenderer>();
+    sprite.SetTexture(engine::Texture::FromPixels(4, 4, pixels));
+    sprite.SetSize(engine::Vec2{16.0f, 4.0f});
+    sprite.SetUvRect({0.0f, 0.0f, 4.0f, 1.0f});
+
+    const auto image = Shoot();
+    // The strip spans pixels 92..107 across and 48..51 down.
+    for (int x = 92; x < 108; ++x) {
+        EXPECT_EQ(image.At(x, 49), (x - 92) % 4 < 2 ? kRed : kBlue) << "x " << x;
+    }
+    EXPECT_EQ(image.At(91, 49), kBlack);
+    EXPECT_EQ(image.At(108, 49), kBlack);
+    EXPECT_EQ(backend.GetRenderer().LastFrameStats().textureCopies, 4);
+}
+
+TEST_F(RenderFixture, ViewportsClipAndCullingMasksChooseWhatACameraShows)
+{
+    // The main camera covers only the left half; a second camera on the right shows group 2 only.
+    mainCamera->SetViewport(engine::Rect{0.0f, 0.0f, 100.0f, 100.0f});
+    auto& right = Place("Right", 0.0f, 0.0f).AddComponent<engine::Camera>();
+    right.SetOrthographicSize(50.0f);
+    right.SetViewport(engine::Rect{100.0f, 0.0f, 100.0f, 100.0f});
+    right.SetCullingMask(2);
+    right.SetDepth(1);
+
+    AddSprite("Everywhere", 0.0f, 0.0f, kGreen, 300); // group 1: main camera only
+    AddSprite("Overlay", 0.0f, 0.0f, kBlue, 10).SetRenderGroups(2);
+
+    const auto image = Shoot();
+    EXPECT_EQ(image.At(10, 10), kGreen);
+    EXPECT_EQ(image.At(50, 50), kBlue);   // centre of the left view: the overlay shows there too
+    EXPECT_EQ(image.At(190, 10), kBlack); // the right camera does not draw group 1
+    EXPECT_EQ(image.At(150, 50), kBlue);  // centre of the right view
+}
+
+TEST_F(RenderFixture, CameraWithoutViewportCoversTheSafeArea)
+{
+    screen.SetInsets(20.0f, 10.0f, 0.0f, 0.0f);
+    AddSprite("Everywhere", 0.0f, 0.0f, kGreen, 400);
+
+    const auto image = Shoot();
+    EXPECT_EQ(image.At(10, 50), kBlack);
+    EXPECT_EQ(image.At(100, 5), kBlack);
+    EXPECT_EQ(image.At(25, 15), kGreen);
+    const auto view = mainCamera->View(screen);
+    EXPECT_FLOAT_EQ(view.pixelsPerUnit, 90.0f / 100.0f);
+    const auto back = view.PixelToWorld(view.WorldToPixel({12.5f, -7.0f}));
+    EXPECT_NEAR(back.x, 12.5f, 1e-4f);
+    EXPECT_NEAR(back.y, -7.0f, 1e-4f);
+}
+
+TEST_F(RenderFixture, MeshesInARowShareOneGeometryCall)
+{
+    const auto addMesh = [&](int order, float x) {
+        auto& mesh = Place("Mesh", x, 0.0f).AddComponent<engine::MeshRenderer>();
+        mesh.GetMesh().vertices = {{0.0f, 0.0f}, {4.0f, 0.0f}, {0.0f, 4.0f}};
+        // The second triangle names a vertex that does not exist and is dropped alone.
+        mesh.GetMesh().triangles = {0, 1, 2, 0, 1, 7};
+        mesh.SetSortingOrder(order);
+    };
+    for (int i = 0; i < 40; ++i) {
+        addMesh(i < 20 ? 0 : 2, -90.0f + 4.0f * static_cast<float>(i));
+    }
+    const auto image = Shoot();
+    EXPECT_EQ(backend.GetRenderer().LastFrameStats().geometryCalls, 1);
+    EXPECT_EQ(image.At(11, 49), (Color32{255, 255, 255, 255})); // white without vertex colours
+
+    AddSprite("Between", 80.0f, 30.0f, kGreen, 4).SetSortingOrder(1);
+    Shoot();
+    EXPECT_EQ(backend.GetRenderer().LastFrameStats().geometryCalls, 2);
+}
+
+TEST_F(RenderFixture, InactiveObjectsAndDisabledComponentsAreNotDrawn)
+{
+    AddSprite("Hidden", -50.0f, 0.0f, kRed).GetGameObject().SetActive(false);
+    AddSprite("Disabled", 50.0f, 0.0f, kRed).SetEnabled(false);
+    auto& parent = Place("Parent", 0.0f, 0.0f);
+    auto& child = scene.CreateObject("Child", &parent);
+    child.AddComponent<engine::SpriteRenderer>().SetTexture(Solid(10, 10, kBlue));
+    parent.SetActive(false);
+
+    const auto image = Shoot();
+    EXPECT_EQ(image.At(50, 50), kBlack);
+    EXPECT_EQ(image.At(150, 50), kBlack);
+    EXPECT_EQ(image.At(100, 50), kBlack);
+}
+
+TEST(Texture, RefusesPixelBuffersOfTheWrongSize)
+{
+    EXPECT_EQ(engine::Texture::FromPixels(2, 2, std::vector<Color32>(3)), nullptr);
+    EXPECT_EQ(engine::Texture::FromPixels(0, 0, {}), nullptr);
+    EXPECT_EQ(engine::Texture::FromPngFile("/nonexistent/picture.png"), nullptr);
+    const auto texture = Solid(3, 2, Color32{0x12, 0x34, 0x56, 0x78});
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->ArgbPixels().front(), 0x78123456u);
+}
+
+} // namespace
