@@ -8,11 +8,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/net/CurlFetcher.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/store/EncryptedPreferenceStore.h"
 
 #include <iostream>
 
@@ -58,8 +59,8 @@ Application::Application(const Options& options)
         m_backend = std::make_unique<engine::SdlBackend>(options.width, options.height, *m_screen);
     }
     // Audio: no mixer yet; the game's sounds are silent until the mixer is wired in here.
-    // Preferences: in memory until the encrypted store in the data folder is wired in here.
-    m_preferences = std::make_unique<engine::MemoryPreferenceStore>();
+    m_preferences = engine::OpenPreferenceStore(m_folders.data);
+    m_fetcher = std::make_unique<engine::CurlFetcher>();
     m_platform = std::make_unique<engine::Platform>(m_folders, *m_backend);
     m_scene = std::make_unique<engine::Scene>(*m_time);
 
@@ -70,6 +71,7 @@ Application::Application(const Options& options)
     m_engine.screen = m_screen.get();
     m_engine.renderer = &m_backend->GetRenderer();
     m_engine.preferences = m_preferences.get();
+    m_engine.fetcher = m_fetcher.get();
     m_engine.platform = m_platform.get();
     m_scene->SetEngine(&m_engine);
 

@@ -45,6 +45,8 @@ private:
     std::unique_ptr<engine::Screen> m_screen;
     std::unique_ptr<engine::Backend> m_backend;
     std::unique_ptr<engine::PreferenceStore> m_preferences;
+    // After the dispatcher: its last callbacks may still queue work there.
+    std::unique_ptr<engine::Fetcher> m_fetcher;
     std::unique_ptr<engine::Platform> m_platform;
     std::unique_ptr<engine::Scene> m_scene;
     engine::Engine m_engine;
