@@ -1,0 +1,159 @@
+// The SDL_mixer backend: effects on mixer channels, music on a reserved channel, clips converted
+// once to the device's format and kept while the mixer lives.
+#include "engine/backend/sdl/SdlAudioMixer.h"
+
+#include "engine/audio/NullAudioMixer.h"
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+constexpr int kChannels = 32;
+constexpr int kMusicChannel = 0; // reserved: effects never take it
+
+int MixVolume(float volume)
+{
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+class SdlAudioMixer final : public AudioMixer {
+public:
+    SdlAudioMixer() : m_channelVoice(kChannels, 0) {}
+    ~SdlAudioMixer() override
+    {
+        Mix_HaltChannel(-1);
+        for (auto& [clip, chunk] : m_chunks) {
+            Mix_FreeChunk(chunk.chunk);
+        }
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    SdlAudioMixer(const SdlAudioMixer&) = delete;
+    SdlAudioMixer& operator=(const SdlAudioMixer&) = delete;
+
+    VoiceId Play(const AudioClipPtr& clip, float volume, bool loop, AudioBus bus) override
+    {
+        Mix_Chunk* chunk = ChunkOf(clip);
+        if (!chunk) {
+            return 0;
+        }
+        if (bus == AudioBus::Music) {
+            Mix_HaltChannel(kMusicChannel);
+        }
+        const int channel = Mix_PlayChannel(bus == AudioBus::Music ? kMusicChannel : -1, chunk, loop ? -1 : 0);
+        if (channel < 0 || channel >= kChannels) {
+            Log::Debug("no free channel for '", clip->Name(), "': ", Mix_GetError());
+            return 0;
+        }
+        Mix_Volume(channel, MixVolume(volume));
+        const VoiceId voice = m_nextVoice++;
+        m_channelVoice[static_cast<std::size_t>(channel)] = voice;
+        return voice;
+    }
+
+    void Stop(VoiceId voice) override
+    {
+        if (const int channel = ChannelOf(voice); channel >= 0) {
+            Mix_HaltChannel(channel);
+            m_channelVoice[static_cast<std::size_t>(channel)] = 0;
+        }
+    }
+
+    void SetVolume(VoiceId voice, float volume) override
+    {
+        if (const int channel = ChannelOf(voice); channel >= 0) {
+            Mix_Volume(channel, MixVolume(volume));
+        }
+    }
+
+    bool IsPlaying(VoiceId voice) const override
+    {
+        const int channel = ChannelOf(voice);
+        return channel >= 0 && Mix_Playing(channel) != 0;
+    }
+
+private:
+    struct Chunk {
+        std::weak_ptr<const AudioClip> clip;
+        std::vector<Sint16> pcm; // stereo, the device's format
+        Mix_Chunk* chunk = nullptr;
+    };
+
+    int ChannelOf(VoiceId voice) const
+    {
+        if (voice == 0) {
+            return -1;
+        }
+        const auto found = std::find(m_channelVoice.begin(), m_channelVoice.end(), voice);
+        return found == m_channelVoice.end() ? -1 : static_cast<int>(found - m_channelVoice.begin());
+    }
+
+    Mix_Chunk* ChunkOf(const AudioClipPtr& clip)
+    {
+        if (!clip || clip->FrameCount() == 0) {
+            return nullptr;
+        }
+        auto found = m_chunks.find(clip.get());
+        if (found != m_chunks.end() && found->second.clip.lock() == clip) {
+            return found->second.chunk;
+        }
+        if (found != m_chunks.end()) {
+            // The clip that had this address is gone; no channel can still be playing it.
+            Mix_FreeChunk(found->second.chunk);
+            m_chunks.erase(found);
+        }
+        Chunk made{clip, {}, nullptr};
+        made.pcm.reserve(clip->FrameCount() * 2);
+        const auto& samples = clip->Samples();
+        for (std::size_t frame = 0; frame < clip->FrameCount(); ++frame) {
+            for (int side = 0; side < 2; ++side) {
+                const std::size_t index = frame * static_cast<std::size_t>(clip->Channels()) +
+                                          static_cast<std::size_t>(std::min(side, clip->Channels() - 1));
+                made.pcm.push_back(
+                    static_cast<Sint16>(std::lround(std::clamp(samples[index], -1.0f, 1.0f) * 32767.0f)));
+            }
+        }
+        made.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(made.pcm.data()),
+                                       static_cast<Uint32>(made.pcm.size() * sizeof(Sint16)));
+        if (!made.chunk) {
+            Log::Warn("audio clip '", clip->Name(), "' could not be loaded: ", Mix_GetError());
+            return nullptr;
+        }
+        return m_chunks.emplace(clip.get(), std::move(made)).first->second.chunk;
+    }
+
+    std::vector<VoiceId> m_channelVoice;
+    std::map<const AudioClip*, Chunk> m_chunks;
+    VoiceId m_nextVoice = 1;
+};
+
+} // namespace
+
+std::unique_ptr<AudioMixer> CreateSdlAudioMixer(const Clock* clock)
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Info("no audio (", SDL_GetError(), "); playing silently");
+        return std::make_unique<NullAudioMixer>(clock);
+    }
+    // No format changes allowed: SDL converts, so our chunks are always 44.1 kHz stereo int16.
+    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        Log::Info("no audio device (", Mix_GetError(), "); playing silently");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return std::make_unique<NullAudioMixer>(clock);
+    }
+    Mix_AllocateChannels(kChannels);
+    Mix_ReserveChannels(1);
+    Log::Info("audio: ", SDL_GetCurrentAudioDriver(), ", ", kChannels - 1, " effect channels and one for music");
+    return std::make_unique<SdlAudioMixer>();
+}
+
+} // namespace engine

@@ -1,0 +1,29 @@
+// The game's clip calls, forwarded to the audio manager.
+#include "flow/audio/AudioClipExtension.h"
+
+#include "flow/audio/AudioManager.h"
+
+namespace tarvo {
+
+void AudioClipExtension::Play2D(const engine::AudioClipPtr& clip)
+{
+    if (AudioManager* manager = AudioManager::Instance()) {
+        manager->Play2D(clip);
+    }
+}
+
+void AudioClipExtension::PlayLoop(const engine::AudioClipPtr& clip, float volume, bool replayIfPlaying)
+{
+    if (AudioManager* manager = AudioManager::Instance()) {
+        manager->PlayLoop(clip, volume, replayIfPlaying);
+    }
+}
+
+void AudioClipExtension::StopLoop(const engine::AudioClipPtr& clip)
+{
+    if (AudioManager* manager = AudioManager::Instance()) {
+        manager->StopLoop(clip);
+    }
+}
+
+} // namespace tarvo
