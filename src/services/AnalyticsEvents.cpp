@@ -1,6 +1,7 @@
 // Analytics: one operation per reportable happening, each assembling its event's parameters.
 #include "services/AnalyticsComponent.h"
 
+#include "economy/RemoteConfigSettings.h"
 #include "services/AnalyticsNames.h"
 
 namespace tarvo {
@@ -13,17 +14,6 @@ using Parameter = AnalyticsComponent::ParameterForAnalytics;
 constexpr const char* kGold = "gold";
 constexpr const char* kCrossSellProduct = "tarvo_keplow";
 constexpr std::size_t kMaxReportedUrlLength = 90;
-
-// The remote switches for the mode reports (both on by default).
-bool ReportSetMode()
-{
-    return true;
-}
-
-bool ReportInvalidSetMode()
-{
-    return true;
-}
 
 Parameter Level()
 {
@@ -113,10 +103,10 @@ void AnalyticsComponent::SetMode(GameMode current, GameMode next, GameMode curre
         {PARAM_CURRENT_OLD_MODE, EnumeratorName(currentOld)}, {PARAM_NEW_OLD_MODE, EnumeratorName(nextOld)},
         {PARAM_SET_GAME_MODE_TYPE, EnumeratorName(type)},
     };
-    if (invalid && ReportInvalidSetMode()) {
+    if (invalid && RemoteConfigSettings::instance().ReportInvalidSetModeToAnalytics()) {
         LogEvent(EVT_SET_MODE_INVALID, parameters);
     }
-    if (ReportSetMode()) {
+    if (RemoteConfigSettings::instance().ReportSetModeToAnalytics()) {
         parameters.push_back(Parameter::Flag(PARAM_SET_GAME_MODE_INVALID, invalid));
         LogEvent(EVT_SET_MODE, parameters);
     }
