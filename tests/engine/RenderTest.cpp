@@ -145,6 +145,58 @@ INSTANTIATE_TEST_SUITE_P(Cases, RenderSorting,
                                            SortCase{"GameOverDefault", "game", 0, "default", 9, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A 20 x 10 picture, left half red and right half blue, placed through a parent.
+struct PoseCase {
+    const char* name;
+    float parentRotation;
+    engine::Vec2 parentScale;
+    engine::Vec2 childPosition;
+    float childRotation;
+    bool flipX;
+    engine::Vec2 expectedCentre; // pixels
+    bool redOnTheLeft;
+
+    friend void PrintTo(const PoseCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RenderPoses : public RenderFixture, public ::testing::WithParamInterface<PoseCase> {};
+
+TEST_P(RenderPoses, ParentsRotationScaleAndFlipsPlaceAndTurnThePicture)
+{
+    const PoseCase& c = GetParam();
+    std::vector<Color32> pixels;
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            pixels.push_back(x < 10 ? kRed : kBlue);
+        }
+    }
+    auto& parent = Place("Parent", 0.0f, 0.0f);
+    parent.transform.rotationDegrees = c.parentRotation;
+    parent.transform.scale = c.parentScale;
+    auto& child = scene.CreateObject("Child", &parent);
+    child.transform.position = c.childPosition;
+    child.transform.rotationDegrees = c.childRotation;
+    auto& sprite = child.AddComponent<engine::SpriteRenderer>();
+    sprite.SetTexture(engine::Texture::FromPixels(20, 10, pixels));
+    sprite.SetFlip(c.flipX, false);
+
+    const auto image = Shoot();
+    const int x = static_cast<int>(c.expectedCentre.x);
+    const int y = static_cast<int>(c.expectedCentre.y);
+    EXPECT_EQ(image.At(x - 5, y), c.redOnTheLeft ? kRed : kBlue);
+    EXPECT_EQ(image.At(x + 4, y), c.redOnTheLeft ? kBlue : kRed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenderPoses,
+    ::testing::Values(
+        PoseCase{"Plain", 0.0f, {1.0f, 1.0f}, {30.0f, 10.0f}, 0.0f, false, {130.0f, 40.0f}, true},
+        PoseCase{"Flipped", 0.0f, {1.0f, 1.0f}, {30.0f, 10.0f}, 0.0f, true, {130.0f, 40.0f}, false},
+        PoseCase{"MirroredByScale", 0.0f, {-1.0f, 1.0f}, {30.0f, 10.0f}, 0.0f, false, {70.0f, 40.0f}, false},
+        PoseCase{"ParentTurnsHalfway", 180.0f, {1.0f, 1.0f}, {30.0f, 10.0f}, 0.0f, false, {70.0f, 60.0f}, false},
+        PoseCase{"ParentScalesThePosition", 0.0f, {2.0f, 2.0f}, {20.0f, -10.0f}, 0.0f, false, {140.0f, 70.0f}, true},
+        PoseCase{"TurnsCancel", 90.0f, {1.0f, 1.0f}, {0.0f, 0.0f}, -90.0f, false, {100.0f, 50.0f}, true}));
+
 TEST_F(RenderFixture, TilingRepeatsTheTextureAtItsOwnPixelSize)
 {
     // 4 x 4: left half red, right half blue; shown four times across 16 x 4 world units.

@@ -55,11 +55,7 @@ Renderer::Impl::Impl(SDL_Renderer* sdlRenderer, const Screen& screenRef) : sdl(s
 
 Renderer::Impl::~Impl()
 {
-    for (auto& [id, upload] : uploads) {
-        if (upload.texture) {
-            SDL_DestroyTexture(upload.texture);
-        }
-    }
+    ReleaseUploads();
     for (auto& [key, font] : fonts) {
         if (font) {
             TTF_CloseFont(font);
@@ -86,6 +82,16 @@ SDL_Texture* Renderer::Impl::Upload(const Texture& texture)
     // A refused texture is remembered too, so it is not retried and logged every frame.
     uploads[texture.Id()] = {texture.weak_from_this(), made};
     return made;
+}
+
+void Renderer::Impl::ReleaseUploads()
+{
+    for (auto& [id, upload] : uploads) {
+        if (upload.texture) {
+            SDL_DestroyTexture(upload.texture);
+        }
+    }
+    uploads.clear();
 }
 
 void Renderer::Impl::Prune()
@@ -254,6 +260,12 @@ void Renderer::Flush()
     }
     m_impl->batchVertices.clear();
     m_impl->batchIndices.clear();
+}
+
+void Renderer::ReleaseUploads()
+{
+    Flush();
+    m_impl->ReleaseUploads();
 }
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& path)

@@ -82,6 +82,8 @@ public:
 
     // Sends batched geometry to SDL; called before any other kind of draw.
     void Flush();
+    // The graphics device was reset and its textures lost: each is uploaded again on its next draw.
+    void ReleaseUploads();
 
 private:
     struct Impl;

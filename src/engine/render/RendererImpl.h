@@ -27,6 +27,7 @@ struct Renderer::Impl {
     std::shared_ptr<Texture> TextTexture(std::string_view text, int pixelSize, bool bold);
     // Drops uploads and cached texts that are no longer used.
     void Prune();
+    void ReleaseUploads();
 
     struct UploadedTexture {
         std::weak_ptr<const Texture> owner;

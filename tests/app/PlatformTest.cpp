@@ -1,0 +1,107 @@
+// The platform's start-up pieces: where the player's folders are, and which links may be opened.
+#include "engine/platform/Platform.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/platform/DataFolders.h"
+#include "engine/platform/Screen.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+namespace {
+
+struct FolderCase {
+    const char* name;
+    std::optional<std::string> dataDir;
+    std::map<std::string, std::string> environment;
+    std::string data;
+    std::string config;
+
+    friend void PrintTo(const FolderCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class DataFoldersLocate : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(DataFoldersLocate, FromTheCommandLineThenXdgThenHome)
+{
+    const FolderCase& c = GetParam();
+    const auto lookup = [&](const std::string& name) -> std::optional<std::string> {
+        const auto found = c.environment.find(name);
+        return found == c.environment.end() ? std::nullopt : std::optional<std::string>(found->second);
+    };
+    std::optional<std::filesystem::path> dataDir;
+    if (c.dataDir) {
+        dataDir = *c.dataDir;
+    }
+    const auto folders = engine::LocateDataFolders(dataDir, lookup);
+    EXPECT_EQ(folders.data, c.data);
+    EXPECT_EQ(folders.config, c.config);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataFoldersLocate,
+    ::testing::Values(
+        FolderCase{"DataDirWins", "/tmp/run", {{"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/tmp/run", "/tmp/run/config"},
+        FolderCase{"Xdg",
+                   std::nullopt,
+                   {{"XDG_DATA_HOME", "/xd"}, {"XDG_CONFIG_HOME", "/xc"}, {"HOME", "/h"}},
+                   "/xd/tarvo",
+                   "/xc/tarvo"},
+        FolderCase{"HomeFallback", std::nullopt, {{"HOME", "/h"}}, "/h/.local/share/tarvo", "/h/.config/tarvo"},
+        FolderCase{"RelativeXdgIgnored",
+                   std::nullopt,
+                   {{"XDG_DATA_HOME", "rel"}, {"XDG_CONFIG_HOME", ""}, {"HOME", "/h"}},
+                   "/h/.local/share/tarvo",
+                   "/h/.config/tarvo"}));
+
+TEST(DataFolders, WithoutAHomeTheRunNeedsADataDir)
+{
+    const auto empty = [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
+    EXPECT_THROW(engine::LocateDataFolders(std::nullopt, empty), std::runtime_error);
+}
+
+TEST(DataFolders, AreCreatedWhenMissingAndAFileInTheWayIsAnError)
+{
+    testsupport::TempDir root;
+    const engine::DataFolders nested{root / "a" / "b", root / "a" / "b" / "config"};
+    engine::CreateDataFolders(nested);
+    EXPECT_TRUE(std::filesystem::is_directory(nested.config));
+    engine::CreateDataFolders(nested); // already there: fine
+
+    std::ofstream(root / "file") << "not a folder";
+    EXPECT_THROW(engine::CreateDataFolders({root / "file", root / "config"}), std::runtime_error);
+}
+
+struct LinkCase {
+    const char* url;
+    bool openable;
+
+    friend void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.url; }
+};
+
+class Links : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(Links, OnlyHttpsAndMailtoWithoutSpacesOrControls)
+{
+    EXPECT_EQ(engine::IsOpenableUrl(GetParam().url), GetParam().openable);
+
+    // Headless runs answer the same and start nothing.
+    engine::Screen screen;
+    engine::HeadlessBackend backend(8, 8, screen);
+    testsupport::TempDir data;
+    engine::Platform platform({data.Path(), data / "config"}, backend);
+    EXPECT_EQ(platform.OpenUrl(GetParam().url), GetParam().openable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Links,
+    ::testing::Values(LinkCase{"https://example.org/feedback?a=1&b=2", true}, LinkCase{"HTTPS://example.org", true},
+                      LinkCase{"mailto:support@example.org?subject=Tarvo", true}, LinkCase{"https://", false},
+                      LinkCase{"mailto:", false}, LinkCase{"http://example.org", false},
+                      LinkCase{"file:///etc/passwd", false}, LinkCase{"javascript:alert(1)", false},
+                      LinkCase{"--help https://example.org", false}, LinkCase{"https://example.org/a b", false},
+                      LinkCase{"https://example.org/\nrm", false}, LinkCase{"", false}));
+
+} // namespace
