@@ -87,6 +87,9 @@ void SdlBackend::PollEvents(Input& input, Screen& screen)
         case SDL_QUIT:
             m_quitRequested = true;
             break;
+        case SDL_RENDER_DEVICE_RESET:
+            m_impl->renderer->ReleaseUploads();
+            break;
         case SDL_KEYDOWN:
             if (const auto code = GameKeyCode(event.key.keysym.sym); code && event.key.repeat == 0) {
                 input.PressKey(*code);
