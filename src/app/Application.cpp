@@ -1,7 +1,9 @@
 // Start-up, the frame loop and the summary of a run.
 #include "app/Application.h"
 
+#include "engine/audio/NullAudioMixer.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlAudioMixer.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Log.h"
@@ -58,7 +60,11 @@ Application::Application(const Options& options)
     } else {
         m_backend = std::make_unique<engine::SdlBackend>(options.width, options.height, *m_screen);
     }
-    // Audio: no mixer yet; the game's sounds are silent until the mixer is wired in here.
+    if (options.headless) {
+        m_audio = std::make_unique<engine::NullAudioMixer>(m_clock.get());
+    } else {
+        m_audio = engine::CreateSdlAudioMixer(m_clock.get());
+    }
     m_preferences = engine::OpenPreferenceStore(m_folders.data);
     m_fetcher = std::make_unique<engine::CurlFetcher>();
     m_platform = std::make_unique<engine::Platform>(m_folders, *m_backend);
@@ -70,6 +76,7 @@ Application::Application(const Options& options)
     m_engine.scene = m_scene.get();
     m_engine.screen = m_screen.get();
     m_engine.renderer = &m_backend->GetRenderer();
+    m_engine.audio = m_audio.get();
     m_engine.preferences = m_preferences.get();
     m_engine.fetcher = m_fetcher.get();
     m_engine.platform = m_platform.get();

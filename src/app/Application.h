@@ -14,6 +14,7 @@ namespace engine {
 class Clock;
 class FrameLoop;
 class Backend;
+class AudioMixer;
 } // namespace engine
 
 namespace tarvo {
@@ -44,6 +45,7 @@ private:
     std::unique_ptr<engine::Dispatcher> m_dispatcher;
     std::unique_ptr<engine::Screen> m_screen;
     std::unique_ptr<engine::Backend> m_backend;
+    std::unique_ptr<engine::AudioMixer> m_audio; // outlives the scene, whose sources stop on destruction
     std::unique_ptr<engine::PreferenceStore> m_preferences;
     // After the dispatcher: its last callbacks may still queue work there.
     std::unique_ptr<engine::Fetcher> m_fetcher;

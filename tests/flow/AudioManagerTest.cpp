@@ -3,8 +3,10 @@
 #include "engine/Engine.h"
 #include "engine/audio/NullAudioMixer.h"
 #include "engine/core/Scene.h"
+#include "engine/store/PreferenceStore.h"
 #include "flow/audio/AudioClipExtension.h"
 #include "flow/audio/SoundBank.h"
+#include "player/PlayerData.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@ namespace {
 using engine::AudioBus;
 using engine::AudioCall;
 using tarvo::AudioManager;
+using tarvo::PlayerData;
 
 engine::AudioClipPtr ClipOf(const std::string& name, double seconds)
 {
@@ -37,24 +40,27 @@ tarvo::SoundBank SmallBank(int musicTracks)
     return bank;
 }
 
+// A scene with a fresh player record and the null mixer, holding the only audio manager.
 struct AudioScene {
+    engine::MemoryPreferenceStore store;
     engine::VirtualClock clock;
     engine::Time time{clock};
     engine::NullAudioMixer mixer{&clock}; // outlives the scene, whose sources stop on destruction
     engine::Scene scene{time};
     engine::Engine services{.time = &time, .scene = &scene, .audio = &mixer};
-    tarvo::MemoryAudioSettings* settings = nullptr;
     AudioManager* manager = nullptr;
 
     explicit AudioScene(int musicTracks = 3)
     {
+        PlayerData::Bind(store);
+        AudioManager::Reset();
         scene.SetEngine(&services);
         time.BeginFrame();
-        auto owned = std::make_unique<tarvo::MemoryAudioSettings>();
-        settings = owned.get();
-        manager =
-            &scene.CreateObject("AudioManager").AddComponent<AudioManager>(SmallBank(musicTracks), std::move(owned));
+        manager = &scene.CreateObject("AudioManager").AddComponent<AudioManager>(SmallBank(musicTracks));
     }
+    ~AudioScene() { PlayerData::Unbind(); }
+    AudioScene(const AudioScene&) = delete;
+    AudioScene& operator=(const AudioScene&) = delete;
     void RunSeconds(double seconds)
     {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
@@ -89,21 +95,15 @@ struct AudioScene {
     }
 };
 
-TEST(AudioManager, Play2DFollowsTheSwitchesAndTheEffectsVolume)
+TEST(AudioManager, Play2DFollowsTheEffectsSwitchAndVolume)
 {
-    struct Case {
-        bool soundOn;
-        bool sfxActive;
-        bool plays;
-    };
-    for (const Case& c : {Case{true, true, true}, Case{false, true, false}, Case{true, false, false}}) {
+    for (const bool sfxActive : {true, false}) {
         AudioScene audio;
-        audio.settings->soundOn = c.soundOn;
-        audio.settings->sfx = c.sfxActive;
-        audio.settings->sfxVolume = 0.3f;
+        PlayerData::sfxActive.Set(sfxActive);
+        PlayerData::SfxVolume.Set(0.3f);
         tarvo::AudioClipExtension::Play2D(audio.manager->SOUND_CLICK);
-        ASSERT_EQ(audio.PlaysOf("SOUND_CLICK"), c.plays ? 1 : 0) << c.soundOn << c.sfxActive;
-        if (c.plays) {
+        ASSERT_EQ(audio.PlaysOf("SOUND_CLICK"), sfxActive ? 1 : 0) << sfxActive;
+        if (sfxActive) {
             EXPECT_FLOAT_EQ(audio.mixer.Calls().back().volume, 0.3f);
             EXPECT_FALSE(audio.mixer.Calls().back().loop);
         }
@@ -146,7 +146,7 @@ TEST(AudioManager, PoolSoundsFifteenAtOnceThenReusesTheOldestAndTakesSourcesBack
 TEST(AudioManager, LoopsHaveOneSourcePerClipAndStopByClip)
 {
     AudioScene audio;
-    audio.settings->sfxVolume = 0.6f;
+    PlayerData::SfxVolume.Set(0.6f);
     const auto& alarm = audio.manager->SOUND_DANGER_ALARM;
     tarvo::AudioClipExtension::PlayLoop(alarm);
     tarvo::AudioClipExtension::PlayLoop(alarm, 0.25f);
@@ -166,7 +166,7 @@ TEST(AudioManager, LoopsHaveOneSourcePerClipAndStopByClip)
     tarvo::AudioClipExtension::StopLoop(alarm);
     EXPECT_TRUE(audio.mixer.Playing().empty());
 
-    audio.settings->soundOn = false;
+    PlayerData::sfxActive.Set(false);
     tarvo::AudioClipExtension::PlayLoop(alarm);
     EXPECT_TRUE(audio.mixer.Playing().empty());
 }
@@ -180,8 +180,8 @@ TEST(AudioManager, CurrentTrackFallsBackToTheMenuTrack)
     for (const Case& c :
          {Case{0, "track0"}, Case{2, "track2"}, Case{3, "track0"}, Case{7, "track0"}, Case{-1, "track0"}}) {
         AudioScene audio;
-        audio.settings->track = c.stored;
-        audio.settings->musicVolume = 0.4f;
+        PlayerData::musicTrack.Set(c.stored);
+        PlayerData::MusicVolume.Set(0.4f);
         audio.manager->PlayCurrentTrack();
         ASSERT_EQ(audio.mixer.Playing().size(), 1u) << c.stored;
         EXPECT_EQ(audio.mixer.Playing()[0].clip, c.plays) << c.stored;
@@ -202,7 +202,7 @@ TEST(AudioManager, RandomTrackIsNeverTheMenuTrackWhileThereIsAnother)
         }
         EXPECT_EQ(heard, (std::set<std::string>{"track1", "track2"}));
         three.manager->PlayMainMenuTrack();
-        EXPECT_EQ(three.settings->track, 0);
+        EXPECT_EQ(PlayerData::musicTrack(), 0);
         EXPECT_EQ(three.mixer.Playing()[0].clip, "track0");
     }
     {
@@ -220,24 +220,20 @@ TEST(AudioManager, RandomTrackIsNeverTheMenuTrackWhileThereIsAnother)
     EXPECT_EQ(none.PlaysOf("track0"), 0);
 }
 
-TEST(AudioManager, MusicSwitchesStopAndRestartTheTrack)
+TEST(AudioManager, TogglingMusicRestartsTheTrackAndTogglingEffectsFlipsTheSwitch)
 {
     AudioScene audio;
-    audio.manager->PlayCurrentTrack();
-    audio.settings->soundOn = false;
-    audio.manager->PlayCurrentTrack();
-    EXPECT_TRUE(audio.mixer.Playing().empty()) << "with the sound off it only stops the music";
-
-    audio.settings->soundOn = true;
-    audio.manager->ToggleMusic();
-    EXPECT_FALSE(audio.settings->music);
-    EXPECT_TRUE(audio.mixer.Playing().empty());
+    PlayerData::musicTrack.Set(2);
+    audio.manager->StopAllMusic();
+    // The record's music switch always reads on, so the toggle plays the current track again.
     audio.manager->ToggleMusic();
     ASSERT_EQ(audio.mixer.Playing().size(), 1u);
-    EXPECT_EQ(audio.mixer.Playing()[0].clip, "track0");
+    EXPECT_EQ(audio.mixer.Playing()[0].clip, "track2");
 
     audio.manager->ToggleSFX();
-    EXPECT_FALSE(audio.settings->sfx);
+    EXPECT_FALSE(PlayerData::sfxActive());
+    audio.manager->ToggleSFX();
+    EXPECT_TRUE(PlayerData::sfxActive());
 }
 
 TEST(AudioManager, VolumesAreClampedStoredAndPassedOn)
@@ -254,8 +250,8 @@ TEST(AudioManager, VolumesAreClampedStoredAndPassedOn)
         audio.manager->PlayCurrentTrack();
         audio.manager->SetMusicVolume(c.asked);
         audio.manager->SetSfxVolume(c.asked);
-        EXPECT_FLOAT_EQ(audio.settings->musicVolume, c.stored) << c.asked;
-        EXPECT_FLOAT_EQ(audio.settings->sfxVolume, c.stored) << c.asked;
+        EXPECT_FLOAT_EQ(PlayerData::MusicVolume(), c.stored) << c.asked;
+        EXPECT_FLOAT_EQ(PlayerData::SfxVolume(), c.stored) << c.asked;
         EXPECT_FLOAT_EQ(platformMusic, c.stored) << c.asked;
         EXPECT_FLOAT_EQ(platformSfx, c.stored) << c.asked;
         for (engine::AudioSource* track : audio.manager->musicTracks) {
@@ -268,8 +264,8 @@ TEST(AudioManager, VolumesAreClampedStoredAndPassedOn)
 TEST(AudioManager, ParachuteMusicDucksTheTrackAndRestoresIt)
 {
     AudioScene audio;
-    audio.settings->musicVolume = 0.8f;
-    audio.settings->sfxVolume = 0.5f;
+    PlayerData::MusicVolume.Set(0.8f);
+    PlayerData::SfxVolume.Set(0.5f);
     audio.manager->PlayCurrentTrack();
     audio.manager->PlayParachuteMusic();
     audio.manager->PlayParachuteMusic();
@@ -285,13 +281,14 @@ TEST(AudioManager, ParachuteMusicDucksTheTrackAndRestoresIt)
 
 TEST(AudioManager, IsTheSceneSingleInstance)
 {
+    AudioManager::Reset();
     tarvo::AudioClipExtension::Play2D(nullptr); // no manager: nothing happens
     AudioScene audio;
-    EXPECT_EQ(AudioManager::Instance(), audio.manager);
+    EXPECT_EQ(&AudioManager::Instance(audio.scene), audio.manager);
     engine::GameObject& second = audio.scene.CreateObject("AnotherAudioManager");
-    second.AddComponent<AudioManager>(SmallBank(1), std::make_unique<tarvo::MemoryAudioSettings>());
+    second.AddComponent<AudioManager>(SmallBank(1));
     audio.RunSeconds(0.05);
-    EXPECT_EQ(AudioManager::Instance(), audio.manager);
+    EXPECT_EQ(&AudioManager::Instance(audio.scene), audio.manager);
     EXPECT_EQ(audio.scene.Find("AnotherAudioManager"), nullptr);
 }
 

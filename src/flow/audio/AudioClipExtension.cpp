@@ -7,21 +7,21 @@ namespace tarvo {
 
 void AudioClipExtension::Play2D(const engine::AudioClipPtr& clip)
 {
-    if (AudioManager* manager = AudioManager::Instance()) {
+    if (AudioManager* manager = AudioManager::Existing()) {
         manager->Play2D(clip);
     }
 }
 
 void AudioClipExtension::PlayLoop(const engine::AudioClipPtr& clip, float volume, bool replayIfPlaying)
 {
-    if (AudioManager* manager = AudioManager::Instance()) {
+    if (AudioManager* manager = AudioManager::Existing()) {
         manager->PlayLoop(clip, volume, replayIfPlaying);
     }
 }
 
 void AudioClipExtension::StopLoop(const engine::AudioClipPtr& clip)
 {
-    if (AudioManager* manager = AudioManager::Instance()) {
+    if (AudioManager* manager = AudioManager::Existing()) {
         manager->StopLoop(clip);
     }
 }

@@ -5,7 +5,7 @@
 
 namespace tarvo {
 
-// Without an audio manager in the scene every call does nothing.
+// Before the audio manager exists every call does nothing.
 struct AudioClipExtension {
     static void Play2D(const engine::AudioClipPtr& clip);
     // A negative volume means the effects volume.

@@ -5,13 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "flow/audio/SoundBank.h"
+#include "player/PlayerData.h"
 
 namespace tarvo {
 
-AudioManager* AudioManager::s_instance = nullptr;
+AudioManager::AudioManager() : AudioManager(MakeSoundBank()) {}
 
-AudioManager::AudioManager(const SoundBank& bank, std::unique_ptr<AudioSettings> settings)
-    : m_musicClips(bank.musicTracks), m_settings(std::move(settings))
+AudioManager::AudioManager(const SoundBank& bank) : m_musicClips(bank.musicTracks)
 {
     for (const SoundSlot& slot : SoundSlots()) {
         if (auto found = bank.clips.find(slot.name); found != bank.clips.end()) {
@@ -20,33 +20,9 @@ AudioManager::AudioManager(const SoundBank& bank, std::unique_ptr<AudioSettings>
     }
 }
 
-AudioManager::~AudioManager()
-{
-    if (s_instance == this) {
-        s_instance = nullptr;
-    }
-}
-
-void AudioManager::Awake()
-{
-    if (s_instance && s_instance != this) {
-        GetScene().Destroy(GetGameObject());
-        return;
-    }
-    s_instance = this;
-    GetScene().MakePersistent(GetGameObject());
-}
-
-void AudioManager::OnDestroy()
-{
-    if (s_instance == this) {
-        s_instance = nullptr;
-    }
-}
-
 void AudioManager::OnEnable()
 {
-    if (!m_setUp && s_instance == this) {
+    if (!m_setUp && Existing() == this) {
         SetUp();
     }
 }
@@ -81,7 +57,7 @@ void AudioManager::SetUp()
 
 bool AudioManager::EffectsOn() const
 {
-    return m_settings->SoundOn() && m_settings->sfxActive();
+    return PlayerData::SoundOn() && PlayerData::sfxActive();
 }
 
 std::size_t AudioManager::TakePooledSource()
@@ -135,7 +111,7 @@ void AudioManager::Play2D(const ClipPtr& clip)
     engine::AudioSource& source = *m_pool[index].source;
     source.SetClip(clip);
     source.SetLoop(false);
-    source.SetVolume(m_settings->SfxVolume());
+    source.SetVolume(PlayerData::SfxVolume());
     source.Play();
     m_pool[index].release = StartRoutine(ReleaseAfter(index, clip->Length() + 2.0));
 }
@@ -151,7 +127,7 @@ void AudioManager::PlayLoop(const ClipPtr& clip, float volume, bool replayIfPlay
         found = m_loops.emplace(clip, &carrier.AddComponent<engine::AudioSource>(clip, true)).first;
     }
     engine::AudioSource& source = *found->second;
-    source.SetVolume(volume < 0.0f ? m_settings->SfxVolume() : volume);
+    source.SetVolume(volume < 0.0f ? PlayerData::SfxVolume() : volume);
     if ((!source.IsPlaying() || replayIfPlaying) && EffectsOn()) {
         source.Play();
     }

@@ -4,8 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
-#include "flow/audio/AudioSettings.h"
+#include "play/SingletonComponent.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,23 +21,20 @@ namespace tarvo {
 
 struct SoundBank;
 
-// The scene's single audio manager, reached through Instance(). A second one destroys its own
-// object; the first is kept across scene loads.
-class AudioManager final : public engine::Component {
+// The scene's single audio manager. Its switches and volumes are the player record's.
+class AudioManager final : public SingletonComponent<AudioManager> {
 public:
     using ClipPtr = engine::AudioClipPtr;
 
+    static constexpr const char* kObjectName = "AudioManager";
     static constexpr int kPoolSize = 15;
 
-    AudioManager(const SoundBank& bank, std::unique_ptr<AudioSettings> settings);
-    ~AudioManager() override;
+    // With the game's own synthesised clips and music.
+    AudioManager();
+    explicit AudioManager(const SoundBank& bank);
 
-    static AudioManager* Instance() { return s_instance; }
-
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     // One-shot from the pool at the effects volume; every call gets its own source.
     void Play2D(const ClipPtr& clip);
@@ -63,8 +59,6 @@ public:
 
     // The tournament platform's volumes, told of every change; unset until the platform is wired.
     void SetPlatformVolumeBridge(std::function<void(float)> sfxVolume, std::function<void(float)> musicVolume);
-
-    AudioSettings& Settings() const { return *m_settings; }
 
     ClipPtr SOUND_PLEASE;
     ClipPtr SOUND_CLICK;
@@ -119,10 +113,7 @@ private:
     engine::AudioSource* CurrentTrack() const;
     bool EffectsOn() const;
 
-    static AudioManager* s_instance;
-
     std::vector<ClipPtr> m_musicClips;
-    std::unique_ptr<AudioSettings> m_settings;
     std::vector<PooledSource> m_pool;
     std::map<ClipPtr, engine::AudioSource*> m_loops;
     std::function<void(float)> m_platformSfxVolume;

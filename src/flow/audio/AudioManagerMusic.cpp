@@ -1,6 +1,8 @@
 // The audio manager's music tracks, ducking, volumes and switches.
 #include "flow/audio/AudioManager.h"
 
+#include "player/PlayerData.h"
+
 #include <algorithm>
 
 namespace tarvo {
@@ -10,7 +12,7 @@ engine::AudioSource* AudioManager::CurrentTrack() const
     if (musicTracks.empty()) {
         return nullptr;
     }
-    const int stored = m_settings->musicTrack();
+    const int stored = PlayerData::musicTrack();
     const bool inRange = stored >= 0 && static_cast<std::size_t>(stored) < musicTracks.size();
     return musicTracks[inRange ? static_cast<std::size_t>(stored) : 0];
 }
@@ -18,18 +20,18 @@ engine::AudioSource* AudioManager::CurrentTrack() const
 void AudioManager::PlayCurrentTrack()
 {
     StopAllMusic();
-    if (!m_settings->SoundOn() || !m_settings->musicActive()) {
+    if (!PlayerData::SoundOn() || !PlayerData::musicActive()) {
         return;
     }
     if (engine::AudioSource* track = CurrentTrack()) {
-        track->SetVolume(m_settings->MusicVolume());
+        track->SetVolume(PlayerData::MusicVolume());
         track->Play();
     }
 }
 
 void AudioManager::PlayMainMenuTrack()
 {
-    m_settings->SetMusicTrack(0);
+    PlayerData::musicTrack.Set(0);
     PlayCurrentTrack();
 }
 
@@ -41,7 +43,7 @@ void AudioManager::PlayRandomTrack()
         std::uniform_int_distribution<int> inGame(1, static_cast<int>(musicTracks.size()) - 1);
         track = inGame(m_random);
     }
-    m_settings->SetMusicTrack(track);
+    PlayerData::musicTrack.Set(track);
     PlayCurrentTrack();
 }
 
@@ -55,14 +57,14 @@ void AudioManager::StopAllMusic()
 void AudioManager::LowerMusicVolume()
 {
     if (engine::AudioSource* track = CurrentTrack()) {
-        track->SetVolume(m_settings->MusicVolume() * 0.5f);
+        track->SetVolume(PlayerData::MusicVolume() * 0.5f);
     }
 }
 
 void AudioManager::NormalMusicVolume()
 {
     if (engine::AudioSource* track = CurrentTrack()) {
-        track->SetVolume(m_settings->MusicVolume());
+        track->SetVolume(PlayerData::MusicVolume());
     }
 }
 
@@ -81,7 +83,7 @@ void AudioManager::StopParachuteMusic()
 void AudioManager::SetSfxVolume(float volume)
 {
     volume = std::clamp(volume, 0.0f, 1.0f);
-    m_settings->SetSfxVolume(volume);
+    PlayerData::SfxVolume.Set(volume);
     if (m_platformSfxVolume) {
         m_platformSfxVolume(volume);
     }
@@ -90,7 +92,7 @@ void AudioManager::SetSfxVolume(float volume)
 void AudioManager::SetMusicVolume(float volume)
 {
     volume = std::clamp(volume, 0.0f, 1.0f);
-    m_settings->SetMusicVolume(volume);
+    PlayerData::MusicVolume.Set(volume);
     if (m_platformMusicVolume) {
         m_platformMusicVolume(volume);
     }
@@ -101,8 +103,8 @@ void AudioManager::SetMusicVolume(float volume)
 
 void AudioManager::ToggleMusic()
 {
-    m_settings->SetMusicActive(!m_settings->musicActive());
-    if (m_settings->musicActive()) {
+    PlayerData::musicActive.Set(!PlayerData::musicActive());
+    if (PlayerData::musicActive()) {
         PlayCurrentTrack();
     } else {
         StopAllMusic();
@@ -111,7 +113,7 @@ void AudioManager::ToggleMusic()
 
 void AudioManager::ToggleSFX()
 {
-    m_settings->SetSfxActive(!m_settings->sfxActive());
+    PlayerData::sfxActive.Set(!PlayerData::sfxActive());
 }
 
 void AudioManager::ToggleSound(bool /*forward*/)
