@@ -26,7 +26,7 @@ bool Platform::OpenUrl(const std::string& url)
 void Platform::Share(const std::string& text)
 {
     m_backend.SetClipboardText(text);
-    Log::Info("shared (copied to the clipboard): ", text);
+    Log::Info("shared: ", text);
 }
 
 std::string Platform::ApplicationVersion()

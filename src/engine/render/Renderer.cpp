@@ -35,13 +35,6 @@ SDL_Rect ToSdlRect(const Rect& rect)
             static_cast<int>(std::lround(rect.y + rect.height)) - y0};
 }
 
-struct Drawn {
-    RenderComponent* component;
-    SortingLayer layer;
-    int order;
-    std::size_t sequence;
-};
-
 } // namespace
 
 Renderer::Impl::Impl(SDL_Renderer* sdlRenderer, const Screen& screenRef) : sdl(sdlRenderer), screen(screenRef)
@@ -119,8 +112,10 @@ void Renderer::RenderScene(const Scene& scene)
     SetClip(std::nullopt);
     Clear({0.0f, 0.0f, 0.0f, 1.0f});
 
-    std::vector<const Camera*> cameras;
-    std::vector<Drawn> drawn;
+    auto& cameras = m_impl->cameras;
+    auto& drawn = m_impl->drawn;
+    cameras.clear();
+    drawn.clear();
     scene.ForEachObject([&](GameObject& object) {
         if (object.DestroyPending() || !object.ActiveInHierarchy()) {
             return;
@@ -138,7 +133,7 @@ void Renderer::RenderScene(const Scene& scene)
     });
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
-    std::sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) {
+    std::sort(drawn.begin(), drawn.end(), [](const Impl::Drawn& a, const Impl::Drawn& b) {
         if (a.layer != b.layer) {
             return a.layer < b.layer;
         }
@@ -154,7 +149,7 @@ void Renderer::RenderScene(const Scene& scene)
             continue;
         }
         SetClip(view.viewport);
-        for (const Drawn& item : drawn) {
+        for (const Impl::Drawn& item : drawn) {
             if ((item.component->RenderGroups() & camera->CullingMask()) != 0) {
                 item.component->Draw(*this, view);
             }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SortingLayer.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -17,7 +18,17 @@
 
 namespace engine {
 
+class Camera;
+class RenderComponent;
+
 struct Renderer::Impl {
+    struct Drawn {
+        RenderComponent* component;
+        SortingLayer layer;
+        int order;
+        std::size_t sequence;
+    };
+
     Impl(SDL_Renderer* sdlRenderer, const Screen& screen);
     ~Impl();
 
@@ -44,6 +55,9 @@ struct Renderer::Impl {
     std::unordered_map<std::uint64_t, UploadedTexture> uploads;
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
     std::unordered_map<std::string, CachedText> texts;
+    // What one frame draws, kept between frames to save allocations.
+    std::vector<const Camera*> cameras;
+    std::vector<Drawn> drawn;
     std::vector<SDL_Vertex> batchVertices;
     std::vector<int> batchIndices;
     bool ttfReady = false;

@@ -1,7 +1,6 @@
 // The offscreen backend.
 #include "engine/backend/headless/HeadlessBackend.h"
 
-#include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 
@@ -58,9 +57,9 @@ void HeadlessBackend::Present()
     SDL_RenderPresent(m_impl->sdlRenderer);
 }
 
-void HeadlessBackend::SetClipboardText(const std::string& text)
+void HeadlessBackend::SetClipboardText(const std::string& /*text*/)
 {
-    Log::Info("headless: no clipboard for \"", text, "\"");
+    // No clipboard without a display; the platform logs what was shared.
 }
 
 } // namespace engine

@@ -1,0 +1,111 @@
+// The frame loop: a fixed 60 Hz step on the virtual clock, focus changes reaching the scene as
+// focus and pause, preferences committed each frame and at once on pause and quit.
+#include "engine/platform/FrameLoop.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/headless/InputScript.h"
+#include "engine/core/Dispatcher.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
+#include "engine/store/PreferenceStore.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Writes what the scene was told, with the preference commits counted so far.
+class Recorder final : public engine::Component {
+public:
+    explicit Recorder(std::vector<std::string>& log, const int& commits) : m_log(log), m_commits(commits) {}
+    void Update() override
+    {
+        m_log.push_back("update " + std::to_string(GetScene().GetTime().FrameCount()) + " dt " +
+                        std::to_string(static_cast<int>(GetScene().GetTime().DeltaTime() * 6000.0f + 0.5f)));
+    }
+    void OnApplicationFocus(bool focused) override { m_log.push_back(focused ? "focus" : "unfocus"); }
+    void OnApplicationPause(bool paused) override { m_log.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { m_log.push_back("quit after " + std::to_string(m_commits) + " commits"); }
+
+private:
+    std::vector<std::string>& m_log;
+    const int& m_commits;
+};
+
+class CountingStore final : public engine::PreferenceStore {
+public:
+    explicit CountingStore(int& commits) : m_commits(commits) {}
+    bool HasKey(const std::string&) const override { return false; }
+    int GetInt(const std::string&, int value) const override { return value; }
+    void SetInt(const std::string&, int) override {}
+    float GetFloat(const std::string&, float value) const override { return value; }
+    void SetFloat(const std::string&, float) override {}
+    std::string GetString(const std::string&, const std::string& value) const override { return value; }
+    void SetString(const std::string&, const std::string&) override {}
+    void Commit() override { ++m_commits; }
+
+private:
+    int& m_commits;
+};
+
+TEST(FrameLoop, RunsTheFrameInOrderOnAFixedStep)
+{
+    engine::VirtualClock clock;
+    engine::Time time(clock);
+    engine::Input input;
+    engine::Dispatcher dispatcher;
+    engine::Screen screen;
+    engine::HeadlessBackend backend(64, 48, screen);
+    int commits = 0;
+    CountingStore store(commits);
+    testsupport::TempDir data;
+    engine::Platform platform({data.Path(), data / "config"}, backend);
+    engine::Scene scene(time);
+    engine::Engine services{.time = &time,
+                            .input = &input,
+                            .dispatcher = &dispatcher,
+                            .scene = &scene,
+                            .screen = &screen,
+                            .renderer = &backend.GetRenderer(),
+                            .preferences = &store,
+                            .platform = &platform};
+    scene.SetEngine(&services);
+    std::vector<std::string> log;
+    scene.CreateObject("Recorder").AddComponent<Recorder>(log, commits);
+
+    engine::FrameLoop loop(services, backend, clock);
+    engine::InputScript script(engine::ParseInputScript("1 focus lost\n2 focus gained\n"));
+    loop.SetInputHook([&](std::int64_t frame) {
+        script.Apply(frame, input);
+        dispatcher.Enqueue([&log, frame] { log.push_back("dispatched " + std::to_string(frame)); });
+    });
+    std::vector<std::int64_t> drawn;
+    loop.SetDrawnHook([&](std::int64_t frame) { drawn.push_back(frame); });
+
+    for (int i = 0; i < 3; ++i) {
+        loop.RunFrame();
+    }
+    EXPECT_FALSE(loop.QuitRequested());
+    platform.RequestQuit();
+    EXPECT_TRUE(loop.QuitRequested());
+    loop.Quit();
+    loop.Quit(); // once only
+
+    // dt in hundredths of a 60th: 0 on the first frame, then exactly one step.
+    const std::vector<std::string> expected{
+        "dispatched 0", "update 0 dt 0", "unfocus",      "pause",           "dispatched 1",        "update 1 dt 100",
+        "focus",        "resume",        "dispatched 2", "update 2 dt 100", "quit after 5 commits"};
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(commits, 6); // each frame, the pause, the resume and the quit
+    EXPECT_EQ(drawn, (std::vector<std::int64_t>{0, 1, 2}));
+    EXPECT_EQ(clock.Now(), std::chrono::nanoseconds(3 * (1'000'000'000 / 60)));
+    EXPECT_EQ(loop.Stats().frames, 3);
+    EXPECT_GE(loop.Stats().maxMs, loop.Stats().MeanMs());
+}
+
+} // namespace
