@@ -263,20 +263,42 @@ TEST_F(StoreTest, WrongKeyReadsEverythingAsAbsentAndLeavesTheValuesForTheRightKe
     ExpectAbsent(*store, "Coins"); // overwritten under the other key
 }
 
-TEST_F(StoreTest, KeyFileThatIsGoneKeepsTheOldValuesAside)
+TEST_F(StoreTest, LostOrDamagedKeyFileKeepsTheOldFilesAsideAndStartsAfresh)
 {
-    {
-        auto store = Open();
-        store->SetInt("Coins", 1000);
-        store->Commit();
+    struct Case {
+        const char* name;
+        const char* keyFileBytes; // null: the key file is gone
+    };
+    for (const Case& c : {Case{"gone", nullptr}, Case{"damaged", "not a key at all\n"}}) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        {
+            auto store = engine::OpenPreferenceStore(dir.Path());
+            store->SetInt("Coins", 1000);
+            store->Commit();
+        }
+        const std::string oldBytes = ReadFile(dir / "prefs.db");
+        if (c.keyFileBytes) {
+            WriteFile(dir / "prefs.key", c.keyFileBytes);
+        } else {
+            std::filesystem::remove(dir / "prefs.key");
+        }
+        {
+            auto store = engine::OpenPreferenceStore(dir.Path());
+            ASSERT_NE(dynamic_cast<engine::EncryptedPreferenceStore*>(store.get()), nullptr);
+            ExpectAbsent(*store, "Coins");
+            store->SetInt("Coins", 5);
+        }
+        EXPECT_EQ(engine::OpenPreferenceStore(dir.Path())->GetInt("Coins"), 5);
+        const auto databases = CorruptCopies(dir.Path(), "prefs.db");
+        ASSERT_EQ(databases.size(), 1u);
+        EXPECT_EQ(ReadFile(databases[0]), oldBytes);
+        const auto keys = CorruptCopies(dir.Path(), "prefs.key");
+        ASSERT_EQ(keys.size(), c.keyFileBytes ? 1u : 0u);
+        if (c.keyFileBytes) {
+            EXPECT_EQ(ReadFile(keys[0]), c.keyFileBytes);
+        }
     }
-    const std::string oldBytes = ReadFile(Database());
-    std::filesystem::remove(m_dir / "prefs.key");
-    auto store = Open();
-    ExpectAbsent(*store, "Coins");
-    const auto copies = CorruptCopies(m_dir.Path(), "prefs.db");
-    ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(ReadFile(copies[0]), oldBytes);
 }
 
 TEST_F(StoreTest, WithoutAUsableDiskTheGameRunsOnMemory)
