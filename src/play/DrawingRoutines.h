@@ -2,21 +2,13 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-
-#include <cstdint>
+#include "player/PlayerEnums.h"
 
 namespace engine {
 class Screen;
 } // namespace engine
 
 namespace tarvo {
-
-// The player's zoom of a small-piece board in landscape; stored as the player's zoom mode.
-enum LANDSCAPE_ZOOM_MODE : std::int32_t {
-    NONE = 0,
-    ZOOM1 = 1,
-    ZOOM2 = 2,
-};
 
 // What a layout decided for the scene objects around the board (cameras, score backing, top bar,
 // danger band, zoom button); the controller applies it to its objects. Sizes and positions in
@@ -114,10 +106,13 @@ public:
     bool Landscape = true;
     bool LandScapeZoomInGameActivatedFromPortrait = false;
     bool NeedBkgReset = false;
+    // Length of the danger meter (the level's danger steps) and the shots counted towards it.
+    int DangerIncrements = 8;
+    int CounterInterval = 4;
     float DANGER_BAR_GRAY_BG_WIDTH_FOR_400_BY_300 = DANGER_BAR_DEFAULT_WIDTH;
     float DANGER_BAR_GRAY_BG_HEIGHT_FOR_400_BY_300 = DANGER_BAR_DEFAULT_HEIGHT;
     // The zoom mode of the last layout.
-    LANDSCAPE_ZOOM_MODE landscapeZoomMode = NONE;
+    LANDSCAPE_ZOOM_MODE landscapeZoomMode = LANDSCAPE_ZOOM_MODE::NONE;
     // The scene objects' part of the last layout.
     PlayfieldSceneLayout sceneLayout;
 

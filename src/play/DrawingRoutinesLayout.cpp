@@ -3,9 +3,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
+#include "services/AnalyticsComponent.h"
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
 
 namespace tarvo {
 
@@ -208,7 +210,10 @@ void DrawingRoutines::placeBoardForPortrait(float screenWidth, float sideSpace, 
     const float minimum = MIN_SPACE_ABOVE_FIELD / TARVO_SIZE_IN_PIXELS;
     if (freeHeight < minimum && freeHeight < 0.5f) {
         sceneLayout.scoreSignDoesntFit = true;
-        engine::Log::Warn("SetupPlayfieldLocations: score sign doesnt fit x ", resolution.x, " y ", resolution.y);
+        std::ostringstream error;
+        error << "SetupPlayfieldLocations: score sign doesnt fit x " << resolution.x << " y " << resolution.y;
+        engine::Log::Warn(error.str());
+        AnalyticsComponent::ErrorDetected(error.str());
     }
     if (freeHeight >= minimum && minimum > 0.5f) {
         spaceAboveField = minimum;
@@ -232,12 +237,12 @@ bool DrawingRoutines::isZoomAvailable() const
 
 bool DrawingRoutines::isZoomActive() const
 {
-    return isZoomAvailable() && landscapeZoomMode != NONE;
+    return isZoomAvailable() && landscapeZoomMode != LANDSCAPE_ZOOM_MODE::NONE;
 }
 
 bool DrawingRoutines::boardOnTheLeftWhenZoomedGet() const
 {
-    if (landscapeZoomMode != NONE) {
+    if (landscapeZoomMode != LANDSCAPE_ZOOM_MODE::NONE) {
         return false;
     }
     const float px = PixelsForTwoThirdsOfView(LastCalculatedTarvosPerScreen);
@@ -255,14 +260,14 @@ void DrawingRoutines::placeLandscapeZoomButton()
     sceneLayout.zoomButtonSize = {2.0f * px, 2.0f * px};
     sceneLayout.zoomButtonAnchoredPosition = {px * ((resolution.x / px - view) * 0.5f) * 0.5f - px,
                                               -0.25f * resolution.y};
-    sceneLayout.zoomButtonShowsZoomOut = landscapeZoomMode == ZOOM2;
+    sceneLayout.zoomButtonShowsZoomOut = landscapeZoomMode == LANDSCAPE_ZOOM_MODE::ZOOM2;
     sceneLayout.zoomButtonVisible = !boardOnTheLeftWhenZoomedGet();
 }
 
 // The zoomed view: 20 (ZOOM2) or 21.33 (ZOOM1) units across, the board next to the side panel.
 void DrawingRoutines::placeTarvoBoardForZoomedMode(const engine::Vec2* zoomOrthoLeftTop)
 {
-    const bool zoom2 = landscapeZoomMode == ZOOM2;
+    const bool zoom2 = landscapeZoomMode == LANDSCAPE_ZOOM_MODE::ZOOM2;
     const float view = zoom2 ? 20.0f : 21.33333f;
     LastCalculatedTarvosPerScreen = view;
     OrthoTop = zoom2 ? 0.0f : -0.5f;

@@ -2,10 +2,14 @@
 #include "play/DrawingRoutines.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/services/Analytics.h"
+#include "services/AnalyticsComponent.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -20,7 +24,7 @@ struct Laid {
     engine::Screen screen;
     DrawingRoutines layout;
 
-    Laid(int width, int height, int columns, int ballSize, LANDSCAPE_ZOOM_MODE zoom = tarvo::NONE)
+    Laid(int width, int height, int columns, int ballSize, LANDSCAPE_ZOOM_MODE zoom = LANDSCAPE_ZOOM_MODE::NONE)
     {
         screen.SetSize(width, height);
         layout.BindScreen(&screen);
@@ -159,6 +163,41 @@ TEST(Layout, PortraitTopBarSteps)
     }
 }
 
+// Records the analytics events the layout sends.
+class RecordingAnalytics final : public engine::AnalyticsClient {
+public:
+    void LogEvent(const std::string& name, const std::vector<engine::AnalyticsParameter>& parameters) override
+    {
+        for (const auto& parameter : parameters) {
+            if (const auto* text = std::get_if<std::string>(&parameter.value)) {
+                events.push_back(name + " " + *text);
+            }
+        }
+    }
+    void SetUserId(const std::string&) override {}
+    void SetUserProperty(const std::string&, const std::string&) override {}
+    void SetCollectionEnabled(bool) override {}
+    std::vector<std::string> events;
+};
+
+TEST(Layout, PortraitTooShortForTheScoreSignIsReportedOncePerLayout)
+{
+    RecordingAnalytics analytics;
+    tarvo::AnalyticsComponent::Bind({&analytics, nullptr, nullptr});
+    Laid shortScreen(1080, 1920, 10, 24);
+    EXPECT_TRUE(shortScreen.layout.sceneLayout.scoreSignDoesntFit);
+    EXPECT_FLOAT_EQ(shortScreen.layout.spaceAboveField, 0.5f);
+    ASSERT_EQ(analytics.events.size(), 1u);
+    EXPECT_NE(analytics.events[0].find("SetupPlayfieldLocations: score sign doesnt fit x 1080 y 1920"),
+              std::string::npos);
+    // Big pieces leave room on the same screen: nothing is reported.
+    Laid roomy(1080, 1920, 8, 32);
+    EXPECT_FALSE(roomy.layout.sceneLayout.scoreSignDoesntFit);
+    EXPECT_NEAR(roomy.layout.spaceAboveField, 120.0f / 96.0f, 1e-4); // the minimum, 120 pixels
+    EXPECT_EQ(analytics.events.size(), 1u);
+    tarvo::AnalyticsComponent::Reset();
+}
+
 TEST(Layout, LandscapeKeepsTheDangerBandDefaultsAfterPortrait)
 {
     engine::Screen screen;
@@ -166,11 +205,11 @@ TEST(Layout, LandscapeKeepsTheDangerBandDefaultsAfterPortrait)
     DrawingRoutines dr;
     dr.BindScreen(&screen);
     dr.SetBoardShape(10, 24);
-    dr.SetupPlayfieldLocations(tarvo::NONE);
+    dr.SetupPlayfieldLocations(LANDSCAPE_ZOOM_MODE::NONE);
     ASSERT_FALSE(dr.Landscape);
     screen.SetSize(1920, 1080);
     dr.UpdateScreenFactors();
-    dr.SetupPlayfieldLocations(tarvo::NONE);
+    dr.SetupPlayfieldLocations(LANDSCAPE_ZOOM_MODE::NONE);
     EXPECT_TRUE(dr.Landscape);
     EXPECT_FLOAT_EQ(dr.DANGER_BAR_GRAY_BG_WIDTH_FOR_400_BY_300, 40.0f);
     EXPECT_FLOAT_EQ(dr.DANGER_BAR_GRAY_BG_HEIGHT_FOR_400_BY_300, 230.0f);
@@ -189,7 +228,7 @@ TEST(Layout, UsableScreenIsTheSafeArea)
     EXPECT_FLOAT_EQ(dr.SCREEN_HEIGHT(), 1770.0f);
     EXPECT_FLOAT_EQ(dr.SCREEN_WIDTH_FACTOR, 1080.0f / 240.0f);
     EXPECT_FLOAT_EQ(dr.SCREEN_HEIGHT_FACTOR, 1770.0f / 160.0f);
-    dr.SetupPlayfieldLocations(tarvo::NONE);
+    dr.SetupPlayfieldLocations(LANDSCAPE_ZOOM_MODE::NONE);
     EXPECT_FLOAT_EQ(dr.resolution.x, 1080.0f);
     EXPECT_FLOAT_EQ(dr.resolution.y, 1770.0f);
 }
@@ -197,7 +236,7 @@ TEST(Layout, UsableScreenIsTheSafeArea)
 TEST(Layout, UnboundOrEmptyScreenLaysOutWithoutDividingByZero)
 {
     DrawingRoutines dr;
-    dr.SetupPlayfieldLocations(tarvo::NONE);
+    dr.SetupPlayfieldLocations(LANDSCAPE_ZOOM_MODE::NONE);
     EXPECT_GT(dr.TARVO_SIZE_IN_PIXELS, 0.0f);
     EXPECT_TRUE(std::isfinite(dr.OrthoLeft));
     EXPECT_TRUE(std::isfinite(dr.OrthoTop));
@@ -211,12 +250,16 @@ TEST(Layout, ZoomIsOnlyForSmallPiecesInLandscape)
         bool available, active;
     };
     const std::vector<Case> cases{
-        {1920, 1080, 24, tarvo::NONE, true, false},   {1920, 1080, 24, tarvo::ZOOM1, true, true},
-        {1920, 1080, 24, tarvo::ZOOM2, true, true},   {1920, 1080, 32, tarvo::ZOOM2, false, false},
-        {1080, 1920, 24, tarvo::ZOOM2, false, false}, {1024, 768, 24, tarvo::ZOOM1, true, true},
+        {1920, 1080, 24, LANDSCAPE_ZOOM_MODE::NONE, true, false},
+        {1920, 1080, 24, LANDSCAPE_ZOOM_MODE::ZOOM1, true, true},
+        {1920, 1080, 24, LANDSCAPE_ZOOM_MODE::ZOOM2, true, true},
+        {1920, 1080, 32, LANDSCAPE_ZOOM_MODE::ZOOM2, false, false},
+        {1080, 1920, 24, LANDSCAPE_ZOOM_MODE::ZOOM2, false, false},
+        {1024, 768, 24, LANDSCAPE_ZOOM_MODE::ZOOM1, true, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " size " << c.ballSize << " zoom " << c.zoom);
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " size " << c.ballSize << " zoom "
+                                        << static_cast<int>(c.zoom));
         Laid laid(c.width, c.height, 10, c.ballSize, c.zoom);
         EXPECT_EQ(laid.layout.isZoomAvailable(), c.available);
         EXPECT_EQ(laid.layout.isZoomActive(), c.active);
@@ -229,8 +272,9 @@ TEST(Layout, ZoomNarrowsTheView)
         LANDSCAPE_ZOOM_MODE zoom;
         float view, orthoTop;
     };
-    for (const Case& c : {Case{tarvo::ZOOM1, 21.33333f, -0.5f}, Case{tarvo::ZOOM2, 20.0f, 0.0f}}) {
-        SCOPED_TRACE(testing::Message() << "zoom " << c.zoom);
+    for (const Case& c :
+         {Case{LANDSCAPE_ZOOM_MODE::ZOOM1, 21.33333f, -0.5f}, Case{LANDSCAPE_ZOOM_MODE::ZOOM2, 20.0f, 0.0f}}) {
+        SCOPED_TRACE(testing::Message() << "zoom " << static_cast<int>(c.zoom));
         Laid laid(1920, 1080, 10, 24, c.zoom);
         const DrawingRoutines& dr = laid.layout;
         EXPECT_NEAR(dr.LastCalculatedTarvosPerScreen, c.view, 1e-4);
@@ -239,7 +283,7 @@ TEST(Layout, ZoomNarrowsTheView)
         EXPECT_FLOAT_EQ(dr.OrthoTop, c.orthoTop);
         // The board sits beside the panel: left edge of the window at -W/2 + (columns + 1.083) / 2 - 0.79.
         EXPECT_NEAR(dr.OrthoLeft, -c.view / 2.0f + (10.0f + 0.5f + 0.583344f) * 0.5f - 0.7916662f, 1e-4);
-        EXPECT_EQ(dr.sceneLayout.zoomButtonShowsZoomOut, c.zoom == tarvo::ZOOM2);
+        EXPECT_EQ(dr.sceneLayout.zoomButtonShowsZoomOut, c.zoom == LANDSCAPE_ZOOM_MODE::ZOOM2);
     }
     // The controller's kept copy of the window is applied instead when it asks for it.
     engine::Screen screen;
@@ -248,7 +292,7 @@ TEST(Layout, ZoomNarrowsTheView)
     dr.BindScreen(&screen);
     dr.SetBoardShape(10, 24);
     const engine::Vec2 kept{-3.0f, -0.25f};
-    dr.SetupPlayfieldLocations(tarvo::ZOOM1, &kept);
+    dr.SetupPlayfieldLocations(LANDSCAPE_ZOOM_MODE::ZOOM1, &kept);
     EXPECT_FLOAT_EQ(dr.OrthoLeft, -3.0f);
     EXPECT_FLOAT_EQ(dr.OrthoTop, -0.25f);
 }
@@ -266,7 +310,7 @@ TEST(Layout, ZoomButtonNeedsRoomBesideTheBoard)
     EXPECT_NEAR(wide.layout.sceneLayout.zoomButtonSize.x, 2.0f * px, 1e-2);
     EXPECT_NEAR(wide.layout.sceneLayout.zoomButtonAnchoredPosition.y, -270.0f, 1e-3);
     // With a zoom mode set the board is never on the left.
-    Laid zoomed(1200, 800, 10, 24, tarvo::ZOOM1);
+    Laid zoomed(1200, 800, 10, 24, LANDSCAPE_ZOOM_MODE::ZOOM1);
     EXPECT_FALSE(zoomed.layout.boardOnTheLeftWhenZoomedGet());
 }
 
