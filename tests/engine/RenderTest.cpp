@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PixelImage.h"
+#include "engine/render/RenderComponent.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -12,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -291,6 +294,63 @@ TEST_F(RenderFixture, InactiveObjectsAndDisabledComponentsAreNotDrawn)
     EXPECT_EQ(image.At(50, 50), kBlack);
     EXPECT_EQ(image.At(150, 50), kBlack);
     EXPECT_EQ(image.At(100, 50), kBlack);
+}
+
+// Fills the whole screen inside a clip that reaches past its camera's viewport.
+class ClipProbe final : public engine::RenderComponent {
+public:
+    void Draw(engine::Renderer& renderer, const engine::CameraView&) override
+    {
+        renderer.SetClip(engine::Rect{50.0f, 0.0f, 100.0f, 100.0f});
+        renderer.FillRect({0.0f, 0.0f, 200.0f, 100.0f}, {0, 1, 0, 1});
+        renderer.SetClip(std::nullopt);
+        renderer.FillRect({0.0f, 90.0f, 200.0f, 10.0f}, {0, 0, 1, 1});
+    }
+};
+
+TEST_F(RenderFixture, AComponentsClipStaysInsideItsCamerasViewport)
+{
+    mainCamera->SetViewport(engine::Rect{0.0f, 0.0f, 100.0f, 100.0f});
+    Place("Probe", 0.0f, 0.0f).AddComponent<ClipProbe>();
+
+    const auto image = Shoot();
+    EXPECT_EQ(image.At(75, 50), kGreen);
+    EXPECT_EQ(image.At(25, 50), kBlack);  // outside the clip
+    EXPECT_EQ(image.At(125, 50), kBlack); // inside the clip, outside the viewport
+    EXPECT_EQ(image.At(10, 95), kBlue);   // no clip: the viewport again
+    EXPECT_EQ(image.At(110, 95), kBlack);
+}
+
+TEST_F(RenderFixture, LinesOfATextLineUpAsAligned)
+{
+    auto& renderer = backend.GetRenderer();
+    const auto brightColumns = [&](engine::TextAlign align) {
+        renderer.Clear({0, 0, 0, 1});
+        const engine::TextStyle style{20, false, {1, 1, 1, 1}, align};
+        const auto box = renderer.MeasureText("i\nwide line", style);
+        renderer.DrawText("i\nwide line", {0.0f, 0.0f}, style);
+        EXPECT_TRUE(renderer.SaveScreenshot(folder / "text.png"));
+        const auto image = engine::LoadPngImage(folder / "text.png").value();
+        // The first line ("i") alone: where across the box its ink is.
+        int first = image.width;
+        int last = -1;
+        for (int y = 0; y < static_cast<int>(box.y) / 2; ++y) {
+            for (int x = 0; x < static_cast<int>(box.x); ++x) {
+                if (image.At(x, y).r > 128) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        return std::pair{first / box.x, last / box.x};
+    };
+    const auto [leftStart, leftEnd] = brightColumns(engine::TextAlign::Left);
+    const auto [centreStart, centreEnd] = brightColumns(engine::TextAlign::Center);
+    const auto [rightStart, rightEnd] = brightColumns(engine::TextAlign::Right);
+    EXPECT_LT(leftEnd, 0.2f);
+    EXPECT_GT(centreStart, 0.35f);
+    EXPECT_LT(centreEnd, 0.65f);
+    EXPECT_GT(rightStart, 0.8f);
 }
 
 TEST(Texture, RefusesPixelBuffersOfTheWrongSize)

@@ -109,6 +109,7 @@ void Renderer::RenderScene(const Scene& scene)
 {
     ++m_impl->frame;
     m_stats = {};
+    m_impl->viewClip.reset();
     SetClip(std::nullopt);
     Clear({0.0f, 0.0f, 0.0f, 1.0f});
 
@@ -148,7 +149,8 @@ void Renderer::RenderScene(const Scene& scene)
         if (view.viewport.width <= 0.0f || view.viewport.height <= 0.0f) {
             continue;
         }
-        SetClip(view.viewport);
+        m_impl->viewClip = view.viewport;
+        SetClip(std::nullopt);
         for (const Impl::Drawn& item : drawn) {
             if ((item.component->RenderGroups() & camera->CullingMask()) != 0) {
                 item.component->Draw(*this, view);
@@ -156,6 +158,7 @@ void Renderer::RenderScene(const Scene& scene)
         }
         Flush();
     }
+    m_impl->viewClip.reset();
     SetClip(std::nullopt);
     if (m_impl->frame % kPruneEveryFrames == 0) {
         m_impl->Prune();
@@ -183,11 +186,22 @@ void Renderer::FillRect(const Rect& rect, Color color)
 void Renderer::SetClip(const std::optional<Rect>& clip)
 {
     Flush();
-    if (!clip) {
+    std::optional<Rect> limit = m_impl->viewClip;
+    if (clip && limit) {
+        const float left = std::max(clip->x, limit->x);
+        const float top = std::max(clip->y, limit->y);
+        const float right = std::min(clip->x + clip->width, limit->x + limit->width);
+        const float bottom = std::min(clip->y + clip->height, limit->y + limit->height);
+        limit = Rect{left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+    } else if (clip) {
+        limit = clip;
+    }
+    if (!limit) {
         SDL_RenderSetClipRect(m_impl->sdl, nullptr);
         return;
     }
-    const SDL_Rect area = ToSdlRect(*clip);
+    // SDL reads an empty clip rectangle as no clip at all; one pixel off screen hides everything.
+    const SDL_Rect area = limit->width > 0.0f && limit->height > 0.0f ? ToSdlRect(*limit) : SDL_Rect{-1, -1, 1, 1};
     SDL_RenderSetClipRect(m_impl->sdl, &area);
 }
 

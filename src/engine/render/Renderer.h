@@ -37,11 +37,15 @@ struct TextureDraw {
     bool flipY = false;
 };
 
-// Text is drawn at pixelSize (the font's point size in pixels), left/top at the position.
+// How the lines of a text with newlines line up with each other.
+enum class TextAlign { Left, Center, Right };
+
+// Text is drawn at pixelSize (the font's point size in pixels), its box's top left at the position.
 struct TextStyle {
     int pixelSize = 16;
     bool bold = false;
     Color color;
+    TextAlign align = TextAlign::Left;
 };
 
 struct RenderStats {
@@ -70,9 +74,10 @@ public:
     void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices);
     void FillRect(const Rect& rect, Color color);
     void DrawText(std::string_view text, Vec2 position, const TextStyle& style);
-    // The pixel size of a text as DrawText draws it; (0, 0) for an empty text or no font.
-    Vec2 MeasureText(std::string_view text, int pixelSize, bool bold);
-    // Limits drawing to a rectangle in pixels; empty lifts the limit.
+    // The pixel size of a text's box as DrawText draws it; (0, 0) for an empty text or no font.
+    Vec2 MeasureText(std::string_view text, const TextStyle& style);
+    // Limits drawing to a rectangle in pixels, within the viewport of the camera being drawn;
+    // empty limits it to that viewport alone (or lifts the limit outside a camera's pass).
     void SetClip(const std::optional<Rect>& clip);
 
     // Writes what has been drawn so far to a PNG file (through a temporary file and a rename).

@@ -35,7 +35,7 @@ struct Renderer::Impl {
     // The SDL copy of a texture, made on its first draw; null when SDL refused it.
     SDL_Texture* Upload(const Texture& texture);
     // The rendered picture of one text (white, tinted when drawn); null for an empty text.
-    std::shared_ptr<Texture> TextTexture(std::string_view text, int pixelSize, bool bold);
+    std::shared_ptr<Texture> TextTexture(std::string_view text, const TextStyle& style);
     // Drops uploads and cached texts that are no longer used.
     void Prune();
     void ReleaseUploads();
@@ -52,6 +52,8 @@ struct Renderer::Impl {
     SDL_Renderer* sdl;
     const Screen& screen;
     std::int64_t frame = 0;
+    // The viewport of the camera being drawn, which every clip stays inside.
+    std::optional<Rect> viewClip;
     std::unordered_map<std::uint64_t, UploadedTexture> uploads;
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
     std::unordered_map<std::string, CachedText> texts;

@@ -15,14 +15,16 @@ constexpr int kLargestPixelSize = 512;
 
 } // namespace
 
-std::shared_ptr<Texture> Renderer::Impl::TextTexture(std::string_view text, int pixelSize, bool bold)
+std::shared_ptr<Texture> Renderer::Impl::TextTexture(std::string_view text, const TextStyle& style)
 {
     if (text.empty() || !ttfReady) {
         return nullptr;
     }
-    pixelSize = std::clamp(pixelSize, 1, kLargestPixelSize);
+    const int pixelSize = std::clamp(style.pixelSize, 1, kLargestPixelSize);
+    const bool bold = style.bold;
     std::string key = std::to_string(pixelSize);
     key += bold ? 'b' : 'r';
+    key += static_cast<char>('0' + static_cast<int>(style.align));
     key += '\n';
     key += text;
     if (const auto found = texts.find(key); found != texts.end()) {
@@ -40,6 +42,9 @@ std::shared_ptr<Texture> Renderer::Impl::TextTexture(std::string_view text, int 
         }
     }
     // White, so one picture serves every colour through the tint; wrap length 0 breaks at newlines only.
+    TTF_SetFontWrappedAlign(font, style.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                  : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                    : TTF_WRAPPED_ALIGN_LEFT);
     const std::string copy(text);
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rendered(
         TTF_RenderUTF8_Blended_Wrapped(font, copy.c_str(), SDL_Color{255, 255, 255, 255}, 0), SDL_FreeSurface);
@@ -67,7 +72,7 @@ std::shared_ptr<Texture> Renderer::Impl::TextTexture(std::string_view text, int 
 
 void Renderer::DrawText(std::string_view text, Vec2 position, const TextStyle& style)
 {
-    const auto texture = m_impl->TextTexture(text, style.pixelSize, style.bold);
+    const auto texture = m_impl->TextTexture(text, style);
     if (!texture) {
         return;
     }
@@ -78,9 +83,9 @@ void Renderer::DrawText(std::string_view text, Vec2 position, const TextStyle& s
     DrawTexture(*texture, draw);
 }
 
-Vec2 Renderer::MeasureText(std::string_view text, int pixelSize, bool bold)
+Vec2 Renderer::MeasureText(std::string_view text, const TextStyle& style)
 {
-    const auto texture = m_impl->TextTexture(text, pixelSize, bold);
+    const auto texture = m_impl->TextTexture(text, style);
     if (!texture) {
         return {};
     }

@@ -22,8 +22,8 @@ void TextRenderer::Draw(Renderer& renderer, const CameraView& view)
     }
     // The renderer caps sizes; capping here first keeps the conversion defined.
     const int pixelSize = static_cast<int>(std::lround(std::min(size, 4096.0f)));
-    TextStyle style{pixelSize, m_bold, m_color};
-    const Vec2 box = renderer.MeasureText(m_text, pixelSize, m_bold);
+    const TextStyle style{pixelSize, m_bold, m_color, m_align};
+    const Vec2 box = renderer.MeasureText(m_text, style);
     const Vec2 anchor = view.WorldToPixel(pose.position);
     renderer.DrawText(m_text, {anchor.x - m_pivot.x * box.x, anchor.y - (1.0f - m_pivot.y) * box.y}, style);
 }

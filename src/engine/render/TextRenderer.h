@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
 #include "engine/render/RenderComponent.h"
+#include "engine/render/Renderer.h"
 
 #include <string>
 
@@ -23,6 +24,9 @@ public:
     // The point of the text's box at the object's position: (0, 0) bottom left, (1, 1) top right.
     Vec2 Pivot() const { return m_pivot; }
     void SetPivot(Vec2 pivot) { m_pivot = pivot; }
+    // How lines line up inside the box.
+    TextAlign Alignment() const { return m_align; }
+    void SetAlignment(TextAlign align) { m_align = align; }
 
     void Draw(Renderer& renderer, const CameraView& view) override;
 
@@ -32,6 +36,7 @@ private:
     bool m_bold = false;
     Color m_color;
     Vec2 m_pivot{0.5f, 0.5f};
+    TextAlign m_align = TextAlign::Left;
 };
 
 } // namespace engine
