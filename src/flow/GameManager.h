@@ -4,7 +4,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "flow/GameMode.h"
+#include "play/TarvoDecorations.h"
 #include "play/TarvoSprite.h"
 #include "play/TarvoType.h"
 #include "player/Difficulty.h"
@@ -19,7 +21,8 @@
 
 namespace engine {
 class Input;
-}
+class Texture;
+} // namespace engine
 
 namespace tarvo {
 
@@ -88,6 +91,22 @@ public:
     TarvoSprite Aimer;
     TarvoSprite PauseHint;
     std::array<TarvoSprite, 5> AnimRowBuilder;
+
+    // Piece visuals: the template every piece's visual is an instance of, the object they live
+    // under, and the pictures of each kind in pose order (Geji stands in for a kind with none).
+    engine::Prefab TarvoPrefab = TarvoDecorations::BuildTemplate;
+    engine::GameObject* TarvoContainer = nullptr;
+    using TarvoPictures = std::vector<std::shared_ptr<engine::Texture>>;
+    TarvoPictures JakeSprites;
+    TarvoPictures ZodSprites;
+    TarvoPictures MidoribeSprites;
+    TarvoPictures GejiSprites;
+    TarvoPictures SunnySprites;
+    TarvoPictures MildredSprites;
+    TarvoPictures SpikeSprites;
+    TarvoPictures SkullSprites;
+    TarvoPictures StoneSprites; // closed (pose 0) and glowing
+    std::shared_ptr<engine::Texture> Geji;
 
     // Counters of the level. TarvoCount counts kinds 0 to 7 on the board and in launcher and lift.
     std::array<int, kCountedKinds> TarvoCount{};
@@ -208,11 +227,24 @@ public:
     // Whether the score and game texts are drawn over this mode.
     static bool DrawsScore(GameMode mode);
 
+    // Lays the play field out for the screen, the board and the player's zoom, then gives every
+    // piece its visual (made on the first layout, reused after).
+    void SetupPlayfieldLocations();
+    void initalizeTarvosAndCreatePrefabsWhenNeeded();
+    void setLastDifficultyAndPLayFieldLocationsAndBG(Difficulty difficulty);
+    // The picture a resting piece of this kind shows first.
+    std::shared_ptr<engine::Texture> FirstPictureOf(TarvoType kind, int pose) const;
+    // The object the pieces' visuals live under, made on first use.
+    engine::GameObject& PieceContainer();
+
     // Binds the drawing routines to the engine's screen.
     void Awake() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
     void OnDestroy() override;
+
+    // The merchandise button: opens the shop address of remote configuration.
+    void OnTarvoGearClicked();
 
     void ShowCursor(bool /*show*/) {}
     void subscribeToEvents() { subscribedToEvents = true; }
@@ -221,6 +253,7 @@ public:
 private:
     // The zoomed board window kept from the last zoomed layout, re-applied on applyOrthoLeftTop.
     engine::Vec2 m_zoomedOrthoLeftTop;
+    bool m_pieceVisualsMade = false;
 };
 
 } // namespace tarvo

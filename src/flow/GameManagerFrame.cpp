@@ -1,9 +1,16 @@
 // The controller's per-frame loop: keys, re-layout on a change of screen, and the mode dispatch.
 #include "flow/GameManager.h"
 
+#include "economy/RemoteConfigSettings.h"
+#include "engine/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "flow/audio/AudioClipExtension.h"
+#include "flow/audio/AudioManager.h"
 #include "play/DrawingRoutines.h"
 #include "play/Timing.h"
+#include "player/PlayerData.h"
 #include "services/AnalyticsComponent.h"
 
 #include <algorithm>
@@ -44,12 +51,7 @@ void GameManager::onOrientaionChanged()
     resolution = {layout.SCREEN_WIDTH(), layout.SCREEN_HEIGHT()};
     IsLandscape = resolution.y < resolution.x && resolution.x / resolution.y > kLandscapeRatio;
 
-    const LANDSCAPE_ZOOM_MODE zoomMode = layout.landscapeZoomMode;
-    layout.SetupPlayfieldLocations(zoomMode, applyOrthoLeftTop ? &m_zoomedOrthoLeftTop : nullptr);
-    applyOrthoLeftTop = false;
-    if (layout.isZoomActive()) {
-        m_zoomedOrthoLeftTop = {layout.OrthoLeft, layout.OrthoTop};
-    }
+    SetupPlayfieldLocations();
     AnalyticsComponent::OrientaionChanged(layout.Landscape, resolution.x, resolution.y);
 }
 
@@ -87,6 +89,9 @@ void GameManager::display()
     timing.IncStepTime(timing.tstep++);
     if (PlayFanfare && timing.Fan2TimeElapsed() > 800) {
         PlayFanfare = false;
+        if (const AudioManager* audio = AudioManager::Existing()) {
+            AudioClipExtension::Play2D(audio->SOUND_FANFARE2);
+        }
     }
 
     switch (Mode) {
@@ -105,12 +110,21 @@ void GameManager::display()
         break;
     case MODE_QUESTION: // the yes/no question
         break;
-    case MODE_QUITTING: // quit the application
+    case MODE_QUITTING:
+        if (engine::Engine* services = GetScene().GetEngine(); services && services->platform) {
+            services->platform->RequestQuit();
+        }
         break;
     case MODE_MESSAGE: // the message screen
         break;
     case MODE_STARTUP:
+        PlayerData::RunGOTD.Set(false);
         SetMode(MODE_POPUP_BEFORE_MENU, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
+        AnalyticsComponent::TrackScreen(AnalyticsComponent::SCREEN_POPUP_BEFORE_MENU);
+        if (const AudioManager* audio = AudioManager::Existing();
+            audio && (RemoteConfigSettings::instance().AlwaysPlayPlease() || PlayerData::AlwaysPlayPlease())) {
+            AudioClipExtension::Play2D(audio->SOUND_PLEASE);
+        }
         break;
     case MODE_NEWGAME:
     case MODE_STARTREPLAY:

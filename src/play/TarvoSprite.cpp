@@ -1,6 +1,9 @@
 // A piece's state changes and its saved form.
 #include "play/TarvoSprite.h"
 
+#include "flow/audio/AudioManager.h"
+#include "play/TarvoDecorations.h"
+
 namespace tarvo {
 
 SavedTarvoSprite::SavedTarvoSprite(const TarvoSprite& piece)
@@ -27,7 +30,15 @@ void TarvoSprite::GetParametersFromSavedTarvoSprite(const SavedTarvoSprite& save
 void TarvoSprite::SetState(TarvoState newState)
 {
     if (state == TARVO_FALLING && newState != TARVO_FALLING) {
+        if (parachuting) {
+            if (AudioManager* audio = AudioManager::Existing()) {
+                audio->StopParachuteMusic();
+            }
+        }
         parachuting = false;
+        if (tarvoDecorations) {
+            tarvoDecorations->SetParachuteActive(false);
+        }
     }
     state = newState;
 }

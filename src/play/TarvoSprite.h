@@ -6,11 +6,13 @@
 #include "play/TarvoType.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace engine {
 class GameObject;
-}
+struct Vec2;
+} // namespace engine
 
 namespace tarvo {
 
@@ -93,7 +95,28 @@ public:
     // Empties the cell: the piece stays only as the skull-to-be.
     void SetupGameOver(int tx, int ty, float timer, GameManager& gm);
 
+    // Visuals. A create flag (or the form that always creates) makes a new instance of the
+    // controller's piece template under its TarvoContainer; the others reuse the one there is.
+    void InitCurrentTarvo(GameManager& gm, bool createPrefab);
+    void InitVatorTarvo(GameManager& gm, bool createPrefab);
+    void InitRobotTarvo(GameManager& gm, bool createPrefab);
+    void InitTarvoFromPrefab(GameManager& gm, int col, int row, bool isAnim);
+    void InitTarvoThatHasPrefab(GameManager& gm, int col, int row, bool isAnim);
+    // A piece shown outside the board (the piece chart), at a world position under `parent`.
+    void InitTarvoFromPrefab(GameManager& gm, const std::string& name, engine::GameObject* parent,
+                             engine::Vec2 position, bool show);
+    void InitRowBuilderFromPrefab(GameManager& gm);
+    void InitRowBuilderTarvoThatHasPrefab();
+    void SetInstanceActive(bool active);
+    // Shows or hides the picture of the instance.
+    void SetTarvoActive(bool active);
+
 private:
+    void CreateInstance(GameManager& gm, const std::string& name, engine::GameObject* parent);
+    // Takes the instance's decorations, hides the box and links them back to this piece.
+    void ResetDecorations();
+    void PlaceInstance(double atX, double atY);
+    void SetPictureSortingOrder(int order);
     void PlaceOnCell(int tx, int ty, const GameManager& gm);
     // Sinking and rising start from startY and move to the cell's row.
     void StartSinking(int tx, int ty, float timer, double startY, TarvoState sinkState, const GameManager& gm);

@@ -1,7 +1,9 @@
 // The set-ups that put a piece into one of its animations, with their decoration draws.
+#include "engine/render/SpriteRenderer.h"
 #include "flow/GameManager.h"
 #include "play/GlobalMembers.h"
 #include "play/RandomGenerator.h"
+#include "play/TarvoDecorations.h"
 #include "play/TarvoSprite.h"
 
 namespace tarvo {
@@ -43,6 +45,9 @@ void TarvoSprite::SetupFalling(int tx, int ty, GameManager& gm)
         dx = 0.0;
         rotspeed = 0.0f;
         --gm.NumOfParachutesAllowed;
+        if (gm.DropType == DropType_OpenParachute && tarvoDecorations && tarvoDecorations->TarvoParachute) {
+            tarvoDecorations->TarvoParachute->SetTexture(tarvoDecorations->ParachuteOpen);
+        }
     }
 }
 

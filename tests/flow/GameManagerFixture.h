@@ -7,9 +7,11 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/services/Analytics.h"
+#include "engine/store/PreferenceStore.h"
 #include "flow/GameManager.h"
 #include "play/DrawingRoutines.h"
 #include "play/Timing.h"
+#include "player/PlayerData.h"
 #include "services/AnalyticsComponent.h"
 
 #include <algorithm>
@@ -69,6 +71,7 @@ struct GameManagerScene {
     engine::Screen screen;
     engine::Input input;
     engine::Engine services;
+    engine::MemoryPreferenceStore preferences;
     engine::Scene scene{time};
     tarvo::GameManager* gm = nullptr;
 
@@ -78,6 +81,8 @@ struct GameManagerScene {
         tarvo::AnalyticsComponent::Bind({&analytics, nullptr, nullptr});
         tarvo::DrawingRoutines::ResetInstance();
         tarvo::Timing::Create(clock);
+        tarvo::PlayerData::Bind(preferences);
+        services.preferences = &preferences;
         services.time = &time;
         services.input = &input;
         services.scene = &scene;
@@ -90,6 +95,7 @@ struct GameManagerScene {
         tarvo::AnalyticsComponent::Reset();
         tarvo::DrawingRoutines::ResetInstance();
         tarvo::Timing::Reset();
+        tarvo::PlayerData::Unbind();
     }
     GameManagerScene(const GameManagerScene&) = delete;
     GameManagerScene& operator=(const GameManagerScene&) = delete;

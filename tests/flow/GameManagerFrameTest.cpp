@@ -2,7 +2,10 @@
 // the score drawing rule and the resume of a game's play time.
 #include "GameManagerFixture.h"
 
+#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/input/KeyCodes.h"
+#include "engine/platform/Platform.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -101,20 +104,31 @@ TEST_F(GameManagerFrame, TheScreenIsLaidOutOnlyWhenItChangedOrWhenForced)
     EXPECT_EQ(layouts().size(), 2u);
     EXPECT_FALSE(gm.applyOrthoLeftTop);
 
+    // The player's zoom applies to a small-piece board in landscape.
+    PlayerData::LandscapeZoomMode.Set(LANDSCAPE_ZOOM_MODE::ZOOM2);
+    DrawingRoutines::Instance().SetBoardShape(12, 24);
+    s.screen.SetSize(1280, 700);
+    s.Step();
+    EXPECT_TRUE(DrawingRoutines::Instance().isZoomActive());
+    EXPECT_FLOAT_EQ(DrawingRoutines::Instance().LastCalculatedTarvosPerScreen, 20.0f);
+
     s.screen.SetSize(720, 1280);
     s.Step();
-    ASSERT_EQ(layouts().size(), 3u);
-    EXPECT_EQ(layouts()[2].Integer(AnalyticsComponent::PARAM_IS_LANDSCAPE), 0);
+    ASSERT_EQ(layouts().size(), 4u);
+    EXPECT_EQ(layouts()[3].Integer(AnalyticsComponent::PARAM_IS_LANDSCAPE), 0);
     EXPECT_FALSE(DrawingRoutines::Instance().Landscape);
 }
 
 TEST_F(GameManagerFrame, StartUpGoesToTheMenuKeepingTheRememberedMode)
 {
+    PlayerData::RunGOTD.Set(true);
     gm.Mode = MODE_STARTUP;
     gm.OldMode = MODE_OPTIONS;
     s.Step();
     EXPECT_EQ(gm.Mode, MODE_POPUP_BEFORE_MENU);
     EXPECT_EQ(gm.OldMode, MODE_OPTIONS);
+    EXPECT_FALSE(PlayerData::RunGOTD());
+    EXPECT_EQ(AnalyticsComponent::CurrentScreen(), "popup_before_menu");
 }
 
 TEST_F(GameManagerFrame, TheBonusStepEndsUnderTheSummaryAndIsReportedAsAnUnexpectedExit)
@@ -192,6 +206,37 @@ TEST_F(GameManagerFrame, PauseResumeAndQuitAreReported)
     EXPECT_EQ(pauses[0].Integer(AnalyticsComponent::PARAM_PAUSED), 1);
     EXPECT_EQ(pauses[1].Integer(AnalyticsComponent::PARAM_PAUSED), 0);
     EXPECT_EQ(s.analytics.Named(AnalyticsComponent::EVT_ON_APPLICATION_QUIT).size(), 1u);
+}
+
+TEST_F(GameManagerFrame, TheGearButtonIsReportedEvenWithoutAPlatform)
+{
+    gm.OnTarvoGearClicked();
+    EXPECT_EQ(s.analytics.Named(AnalyticsComponent::EVT_TARVO_GEAR_CLICK).size(), 1u);
+}
+
+TEST_F(GameManagerFrame, APendingFanfareWaitsForItsTimer)
+{
+    gm.PlayFanfare = true;
+    Timing::Instance().SetFan2Timer();
+    s.Step();
+    EXPECT_TRUE(gm.PlayFanfare);
+    s.clock.Advance(std::chrono::milliseconds(800));
+    s.Step();
+    EXPECT_FALSE(gm.PlayFanfare);
+}
+
+TEST_F(GameManagerFrame, TheQuittingModeAsksThePlatformToQuit)
+{
+    testsupport::TempDir folder;
+    engine::HeadlessBackend backend(64, 48, s.screen);
+    engine::Platform platform({folder.Path(), folder.Path()}, backend);
+    s.services.platform = &platform;
+    s.Step();
+    EXPECT_FALSE(platform.QuitRequested());
+    gm.Mode = MODE_QUITTING;
+    s.Step();
+    EXPECT_TRUE(platform.QuitRequested());
+    s.services.platform = nullptr;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -28,6 +29,7 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     const std::string& Name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
     Scene& GetScene() const { return m_scene; }
     GameObject* Parent() const { return m_parent; }
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return m_children; }

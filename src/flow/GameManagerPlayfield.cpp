@@ -1,0 +1,94 @@
+// The controller's side of the play-field layout: laying the field out and the pieces' visuals.
+#include "flow/GameManager.h"
+
+#include "play/DrawingRoutines.h"
+#include "player/PlayerData.h"
+
+namespace tarvo {
+
+engine::GameObject& GameManager::PieceContainer()
+{
+    if (!TarvoContainer) {
+        TarvoContainer = &GetScene().CreateObject("TarvoContainer", &GetGameObject());
+    }
+    return *TarvoContainer;
+}
+
+std::shared_ptr<engine::Texture> GameManager::FirstPictureOf(TarvoType kind, int pose) const
+{
+    const auto first = [](const TarvoPictures& pictures, std::size_t index) {
+        return index < pictures.size() ? pictures[index] : nullptr;
+    };
+    switch (kind) {
+    case TARVO_JAKE:
+        return first(JakeSprites, 0);
+    case TARVO_ZOD:
+        return first(ZodSprites, 0);
+    case TARVO_MIDORIBE:
+        return first(MidoribeSprites, 0);
+    case TARVO_GEJI:
+        return first(GejiSprites, 0);
+    case TARVO_SUNNY:
+        return first(SunnySprites, 0);
+    case TARVO_MILDRED:
+        return first(MildredSprites, 0);
+    case TARVO_SPIKE:
+        return first(SpikeSprites, 0);
+    case TARVO_SKULL:
+        return first(SkullSprites, 0);
+    case TARVO_STONE:
+        return first(StoneSprites, pose != 0 ? 1 : 0);
+    default:
+        return Geji;
+    }
+}
+
+void GameManager::initalizeTarvosAndCreatePrefabsWhenNeeded()
+{
+    // The visuals are made once for this controller and reused by every later layout.
+    const bool create = !m_pieceVisualsMade;
+    m_pieceVisualsMade = true;
+    const auto eachCell = [&](BoardGrid<TarvoSprite>& grid, bool isAnim) {
+        for (int col = 0; col < kGridSize; ++col) {
+            for (int row = 0; row < kGridSize; ++row) {
+                if (create) {
+                    grid[col][row].InitTarvoFromPrefab(*this, col, row, isAnim);
+                } else {
+                    grid[col][row].InitTarvoThatHasPrefab(*this, col, row, isAnim);
+                }
+            }
+        }
+    };
+    eachCell(AnimTarvo, true);
+    CurrentTarvo.InitCurrentTarvo(*this, create);
+    VatorTarvo.InitVatorTarvo(*this, create);
+    RobotTarvo.InitRobotTarvo(*this, create);
+    eachCell(TarvoOnTarvoBoard, false);
+    for (TarvoSprite& rowBuilder : AnimRowBuilder) {
+        if (create) {
+            rowBuilder.InitRowBuilderFromPrefab(*this);
+        } else {
+            rowBuilder.InitRowBuilderTarvoThatHasPrefab();
+        }
+    }
+}
+
+void GameManager::SetupPlayfieldLocations()
+{
+    DrawingRoutines& layout = DrawingRoutines::Instance();
+    layout.SetupPlayfieldLocations(PlayerData::LandscapeZoomMode(),
+                                   applyOrthoLeftTop ? &m_zoomedOrthoLeftTop : nullptr);
+    applyOrthoLeftTop = false;
+    if (layout.isZoomActive()) {
+        m_zoomedOrthoLeftTop = {layout.OrthoLeft, layout.OrthoTop};
+    }
+    initalizeTarvosAndCreatePrefabsWhenNeeded();
+}
+
+void GameManager::setLastDifficultyAndPLayFieldLocationsAndBG(Difficulty difficulty)
+{
+    LastDifficulty = difficulty;
+    SetupPlayfieldLocations();
+}
+
+} // namespace tarvo
