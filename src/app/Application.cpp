@@ -57,12 +57,9 @@ Application::Application(const Options& options)
     m_screen->SetHasGyroscope(options.gyroscope);
     if (options.headless) {
         m_backend = std::make_unique<engine::HeadlessBackend>(options.width, options.height, *m_screen);
-    } else {
-        m_backend = std::make_unique<engine::SdlBackend>(options.width, options.height, *m_screen);
-    }
-    if (options.headless) {
         m_audio = std::make_unique<engine::NullAudioMixer>(m_clock.get());
     } else {
+        m_backend = std::make_unique<engine::SdlBackend>(options.width, options.height, *m_screen);
         m_audio = engine::CreateSdlAudioMixer(m_clock.get());
     }
     m_preferences = engine::OpenPreferenceStore(m_folders.data);
