@@ -120,8 +120,9 @@ public:
     float SpaceAboveFieldInPixels() const { return spaceAboveField * TARVO_SIZE_IN_PIXELS; }
 
     // ---- Layout computation -------------------------------------------------------------------
-    // Lays the play field out for the current safe area, board shape and zoom mode. When
-    // zoomOrthoLeftTop is given (the controller's kept copy) a zoomed layout uses it instead.
+    // Lays the play field out for the current safe area, board shape and zoom mode; zoomMode is the
+    // player's stored LandscapeZoomMode (the layout keeps it for isZoomActive until the next layout).
+    // When zoomOrthoLeftTop is given (the controller's kept copy) a zoomed layout uses it instead.
     void SetupPlayfieldLocations(LANDSCAPE_ZOOM_MODE zoomMode, const engine::Vec2* zoomOrthoLeftTop = nullptr);
 
     // ---- Layout queries -----------------------------------------------------------------------

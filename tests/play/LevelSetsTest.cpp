@@ -27,29 +27,39 @@ std::string ReadShipped(const std::string& name)
     return text.str();
 }
 
-// The cells of a level that hang from row 0, by the board's neighbour rule (odd rows shifted right).
-std::set<std::pair<int, int>> HangingFromTheTop(const MapLevel& level, int columns, int rows)
+using Cell = std::pair<int, int>;
+
+std::vector<Cell> Neighbours(Cell cell, int columns, int rows)
 {
-    auto occupied = [&](int c, int r) {
-        return c >= 0 && c < columns && r >= 0 && r < rows && level.MapValue(c, r) != TARVO_EMPTY;
-    };
-    std::set<std::pair<int, int>> seen;
-    std::vector<std::pair<int, int>> todo;
+    const auto [c, r] = cell;
+    const int d = (r & 1) ? 1 : -1;
+    std::vector<Cell> result;
+    for (const Cell& n :
+         {Cell{c - 1, r}, Cell{c + 1, r}, Cell{c, r - 1}, Cell{c + d, r - 1}, Cell{c, r + 1}, Cell{c + d, r + 1}}) {
+        if (n.first >= 0 && n.first < columns && n.second >= 0 && n.second < rows) {
+            result.push_back(n);
+        }
+    }
+    return result;
+}
+
+// The cells reached from the occupied cells of row 0 through neighbours that pass `through`.
+template <class Through> std::set<Cell> ReachedFromTheTop(int columns, int rows, Through through)
+{
+    std::set<Cell> seen;
+    std::vector<Cell> todo;
     for (int c = 0; c < columns; ++c) {
-        if (occupied(c, 0)) {
+        if (through(Cell{c, 0})) {
             seen.insert({c, 0});
             todo.push_back({c, 0});
         }
     }
     while (!todo.empty()) {
-        const auto [c, r] = todo.back();
+        const Cell cell = todo.back();
         todo.pop_back();
-        const int d = (r & 1) ? 1 : -1;
-        const std::pair<int, int> around[] = {{c - 1, r},     {c + 1, r}, {c, r - 1},
-                                              {c + d, r - 1}, {c, r + 1}, {c + d, r + 1}};
-        for (const auto& [nc, nr] : around) {
-            if (occupied(nc, nr) && seen.insert({nc, nr}).second) {
-                todo.push_back({nc, nr});
+        for (const Cell& n : Neighbours(cell, columns, rows)) {
+            if (through(n) && seen.insert(n).second) {
+                todo.push_back(n);
             }
         }
     }
@@ -113,9 +123,30 @@ TEST_P(LevelSets, EveryLevelIsWellFormedAndCanBeWon)
             }
         }
         EXPECT_GT(colours, 0) << "nothing to clear";
-        EXPECT_EQ(HangingFromTheTop(level, level.kBallColumns, rows).size(),
-                  static_cast<std::size_t>(level.CountTarvos()))
-            << "a piece hangs from nothing";
+        const int columns = level.kBallColumns;
+        auto kindAt = [&](Cell cell) { return level.MapValue(cell.first, cell.second); };
+        const std::set<Cell> hanging =
+            ReachedFromTheTop(columns, rows, [&](Cell cell) { return kindAt(cell) != TARVO_EMPTY; });
+        EXPECT_EQ(hanging.size(), static_cast<std::size_t>(level.CountTarvos())) << "a piece hangs from nothing";
+        // A stone leaves only by falling, so nothing but colours may hold it up.
+        const std::set<Cell> heldBySpecials = ReachedFromTheTop(
+            columns, rows, [&](Cell cell) { return kindAt(cell) == TARVO_SKULL || kindAt(cell) == TARVO_STONE; });
+        for (const Cell& cell : heldBySpecials) {
+            EXPECT_NE(kindAt(cell), TARVO_STONE) << "stone at " << cell.first << ", " << cell.second;
+        }
+        // Every colour can be matched: a piece shares its colour with a neighbour, or a shot can reach a
+        // free cell beside it.
+        for (const Cell& cell : hanging) {
+            const TarvoType kind = kindAt(cell);
+            if (kind >= TARVO_SKULL) {
+                continue;
+            }
+            bool clearable = false;
+            for (const Cell& n : Neighbours(cell, columns, rows)) {
+                clearable = clearable || kindAt(n) == kind || kindAt(n) == TARVO_EMPTY;
+            }
+            EXPECT_TRUE(clearable) << "sealed single piece at " << cell.first << ", " << cell.second;
+        }
         // Room for at least two ceiling drops before the bottom line.
         EXPECT_LE(lowest + level.WallDrops + 3, rows);
         EXPECT_GE(level.DangerSteps, 4);

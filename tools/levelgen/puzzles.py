@@ -9,7 +9,6 @@ from shapes import (
     by_clusters,
     by_columns,
     by_diagonals,
-    by_halves,
     by_parts,
     by_random,
     by_rings,

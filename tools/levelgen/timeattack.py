@@ -2,8 +2,6 @@
 three colours on big pieces to seven colours on small pieces with skulls. The ceiling always starts
 at the top in time attack, so these levels keep it there."""
 
-import math
-
 from puzzles import BIG, BIG_ROWS, SMALL, SMALL_ROWS, palette
 from shapes import (
     band,
@@ -11,8 +9,6 @@ from shapes import (
     by_clusters,
     by_columns,
     by_diagonals,
-    by_halves,
-    by_parts,
     by_random,
     by_rings,
     by_rows,
@@ -26,7 +22,6 @@ from shapes import (
     hline,
     hourglass,
     pyramid,
-    region,
     spiral,
     stalactites,
     star,
