@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "flow/GameManagerHooks.h"
 #include "flow/GameMode.h"
 #include "play/TarvoDecorations.h"
 #include "play/TarvoSprite.h"
@@ -210,6 +211,37 @@ public:
         "Really rest all statistics for this player?",
     };
     static constexpr float retrySeconds = 1.0f;
+
+    // The parts of the game that shots, scoring and the clock call into.
+    GameManagerHooks hooks;
+
+    // ---- Matching, dropping and scoring ----------------------------------------------------------
+    // Set while a wild card tries its kinds: silences the lock-in sound.
+    static inline bool NoLockin = false;
+    // Awards above this in play are taken for a tampered score.
+    static constexpr int kBiggestPlayAward = 20000;
+    // What the shot that just arrived at (lockx, locky) did: color 0 to 7 a plain kind, TARVO_STONE
+    // the stone's blast, 100 + k a wild card trying kind k. Any other value does nothing.
+    void CheckForScore(int lockx, int locky, int color);
+    // A cell of the matching grid: a live column and any of the 19 rows.
+    static bool LegalSpace(int x, int y);
+    // The one way the score grows; a score changed behind its check copy ends the game.
+    void AddScore(int inc);
+    // Sets the score and its check copy together (a new game starts from 0).
+    void SetCheckedScore(int score);
+    // The check copy of a score, and the score back from its check copy.
+    static int ScoreCheckCopy(int score);
+    static int ScoreFromCheckCopy(int checkCopy);
+    // The largest award plausible now: ordinary play, or the level bonus of this level's shots.
+    int MaxPlausibleAward() const;
+    // The danger meter's step after a shot: past its length the ceiling (or the board) comes down;
+    // short of it the tutorial may flash a group for the next piece.
+    void DangerStep(bool flashHint);
+    // A piece locked in at or below the bottom line: the game is lost.
+    void LoseGameByLockIn();
+    // The tutorial's hint: flash a group that a piece of this kind would complete.
+    bool FlashGroupOfTarvosThatMatchesColor(int color);
+    bool FlashGroupsOfTarvosThatMatchColorInPosition(int lockx, int locky, int color);
 
     // The only way the mode changes. A change is never refused.
     void SetMode(GameMode mode, SetGameModeType setGameModeType, GameMode newOldMode);

@@ -1,7 +1,9 @@
-// The clock of play: creation, the frame limiter and timing factor, step-time samples.
+// The clock of play: creation, the cycle with its frame limiter and timing factor, step-time samples.
 #include "play/Timing.h"
 
 #include "engine/core/Time.h"
+#include "flow/GameManager.h"
+#include "player/PlayerData.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +22,13 @@ engine::Clock& RealClock()
 {
     static engine::SteadyClock clock;
     return clock;
+}
+
+// The modes whose frames follow the player's frame delay; every other mode runs at 10 frames a second.
+bool FollowsFrameDelay(GameMode mode)
+{
+    return mode == MODE_PLAYGAME || mode == MODE_SCOREENTRY || mode == MODE_ABOUT || mode == MODE_BONUS ||
+           mode == MODE_GAMENUMBERENTRY || mode == MODE_COMMENTENTRY;
 }
 
 } // namespace
@@ -78,6 +87,20 @@ void Timing::Cycle(int minimumPeriodMs, float speed)
     if (LastCycle < 1000) {
         totaltime += static_cast<float>(LastCycle);
         frames += 1.0f;
+    }
+}
+
+void Timing::TimerCycle(GameManager& controller)
+{
+    const GameMode mode = controller.Mode;
+    const int period = FollowsFrameDelay(mode) ? PlayerData::MinimumFramePeriod() : kMenuFramePeriod;
+    const bool scaled = (mode == MODE_PLAYGAME && !controller.WeDied) || mode == MODE_BONUS;
+    Cycle(period, scaled ? PlayerData::GameSpeed() : 1.0f);
+
+    if (controller.LastDifficulty == DIFF_TIME_ATTACK || controller.LastDifficulty == DIFF_ARMAGEDDON) {
+        CreepDanger(controller);
+        // Time spent in flight, explosions, ceiling moves, pauses and menus never counts.
+        DangerCreepTime = StartTime;
     }
 }
 

@@ -11,6 +11,8 @@ class Clock;
 
 namespace tarvo {
 
+class GameManager;
+
 // The single clock of play. Times are milliseconds of the monotonic clock (never UTC); one unit
 // of play time is 30 ms of frame time, and `timefactor` is the frame's length in those units.
 class Timing final {
@@ -37,6 +39,18 @@ public:
     // The frame limiter and timing factor: holds the frame to at least minimumPeriodMs (sleeping
     // through the clock, so virtual time advances instead), then timefactor = frame / 30 * speed.
     void Cycle(int minimumPeriodMs, float speed);
+
+    // The cycle at the end of every frame's display: the limiter for the controller's mode, then,
+    // in time attack and Armageddon, the creeping danger meter with its timed drops.
+    void TimerCycle(GameManager& controller);
+    // Time attack: the ceiling comes down a row.
+    void TimeAttackDrop(GameManager& controller);
+    // Armageddon: the board moves down a row under a new random top row; nothing on an empty board.
+    void ArmageddonDrop(GameManager& controller);
+    // Clears the lowest occupied row and numberOfLevels rows above it (a revive).
+    void ArmageddonExplodeBottomRows(int numberOfLevels, GameManager& controller);
+    // The lowest row (17 up to 0) with a piece in a live column; -1 on an empty board.
+    static int LowestOccupiedRow(const GameManager& controller);
 
     void SetFan2Timer() { Fanfare2Start = timeGetTime(); }
     std::int64_t Fan2TimeElapsed() const { return timeGetTime() - Fanfare2Start; }
@@ -66,6 +80,8 @@ public:
     int StepSetCount = 0;
 
 private:
+    void CreepDanger(GameManager& controller);
+
     engine::Clock& m_clock;
 };
 
