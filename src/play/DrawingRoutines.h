@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "play/Tarvo.h"
 #include "player/PlayerEnums.h"
 
 namespace engine {
@@ -53,8 +54,6 @@ public:
     static constexpr int NUM_OF_ROWS_ON_BIG_TARVOS_SCREEN = 7;
     static constexpr int NUM_OF_ROWS_ON_SMALL_TARVOS_SCREEN = 14;
     static constexpr float BIG_TARVO_SIZE = 32.0f;
-    static constexpr int BIG_TARVO_BALL_SIZE = 32;
-    static constexpr int SMALL_TARVO_BALL_SIZE = 24;
     static constexpr float MIN_SPACE_ABOVE_FIELD = 120.0f; // pixels
     static constexpr float RATIO_LANDSCAPE_AS_PORTRAIT = 1.33f;
     static constexpr float CEILING_RIM_HEIGHT = 0.25f;
@@ -100,7 +99,7 @@ public:
     int FieldExtraRightSpace = 0;
     int kBallColumns = 16;
     int kBallRows = NUM_OF_ROWS_ON_BIG_TARVOS_SCREEN;
-    int kBallSize = BIG_TARVO_BALL_SIZE;
+    int kBallSize = Tarvo::BIG_TARVO_SIZE;
     float LastCalculatedTarvosPerScreen = 0.0f; // view width in board units
     float TarvoBoardHeight = 0.0f;
     bool Landscape = true;

@@ -80,11 +80,11 @@ void DrawingRoutines::UpdateScreenFactors()
 void DrawingRoutines::SetBoardShape(int columns, int ballSize)
 {
     kBallColumns = columns;
-    if (ballSize == SMALL_TARVO_BALL_SIZE) {
-        kBallSize = SMALL_TARVO_BALL_SIZE;
+    if (ballSize == Tarvo::SMALL_TARVO_SIZE) {
+        kBallSize = Tarvo::SMALL_TARVO_SIZE;
         kBallRows = NUM_OF_ROWS_ON_SMALL_TARVOS_SCREEN;
     } else {
-        kBallSize = BIG_TARVO_BALL_SIZE;
+        kBallSize = Tarvo::BIG_TARVO_SIZE;
         kBallRows = NUM_OF_ROWS_ON_BIG_TARVOS_SCREEN;
     }
 }
@@ -94,7 +94,7 @@ void DrawingRoutines::SetBoardShape(int columns, int ballSize)
 float DrawingRoutines::GetBoardValuesBasedOnTarvoSize()
 {
     SetBoardShape(kBallColumns, kBallSize);
-    const BoardDensity& density = kBallSize == SMALL_TARVO_BALL_SIZE ? kSmallTarvos : kBigTarvos;
+    const BoardDensity& density = kBallSize == Tarvo::SMALL_TARVO_SIZE ? kSmallTarvos : kBigTarvos;
     const float halfBoard = (static_cast<float>(kBallColumns) + 0.5f) * 0.5f + 0.5f;
     const float fieldLeft = CenterX - halfBoard * density.leftPerUnit;
     const float fieldTop = density.fieldTop;
@@ -232,7 +232,7 @@ float DrawingRoutines::PixelsForTwoThirdsOfView(float viewWidth) const
 
 bool DrawingRoutines::isZoomAvailable() const
 {
-    return Landscape && kBallRows == NUM_OF_ROWS_ON_SMALL_TARVOS_SCREEN && kBallSize != BIG_TARVO_BALL_SIZE;
+    return Landscape && kBallRows == NUM_OF_ROWS_ON_SMALL_TARVOS_SCREEN && kBallSize != Tarvo::BIG_TARVO_SIZE;
 }
 
 bool DrawingRoutines::isZoomActive() const
