@@ -282,6 +282,123 @@ public:
     void subscribeToEvents() { subscribedToEvents = true; }
     void unSubscribeToEvents() { subscribedToEvents = false; }
 
+    // ---- New game, levels and the piece sequence -------------------------------------------
+    static constexpr std::string_view ARMAGEDDON_PRE_GAME_MESSAGE =
+        "Armageddon<size=20%>\n<size=50%>Don't Take your time!\nThe danger bar fills up even if you don't shoot.";
+    // Gaps between special pieces, by the player's MagicFrequency; 0 means none.
+    static constexpr std::array<int, 5> MagicSpacing{0, 400, 100, 20, 5};
+    // What the screen shows of the level; the game screen's drawing reads it.
+    std::string LevelSignText;   // the level sign
+    std::string LevelText;       // the level line beside the score (empty at the classic difficulties)
+    std::string TopBarLevelName; // "ARMAGEDDON", "TUTORIAL" or "CLASSIC"
+    bool LevelSignShown = false;
+    bool PreGamePopupShowing = false;
+    std::string PreGameMessage; // the pre-game popup's text
+    bool GoodieBarShown = false;
+
+    // A new game at the player's difficulty: counters, lives, statistics and the first level.
+    void SetupNewGame();
+    // Lays out and starts the current level (after SetupNewGame, after a won level, after a lost life).
+    void nextLevel();
+    // Lays out the board of a difficulty.
+    void SelectDifficulty(Difficulty diff);
+    // A random board of kRows coloured rows with Skulls skulls; both are cut to what the board holds.
+    void RandomMap(int kRows, int Skulls);
+    // The 1000-piece sequence and the points at which special pieces come.
+    void SetupTarvoSequence();
+    // The kind of the next piece to load; it is counted as in hand.
+    TarvoType NextTarvo();
+    // Only skulls, or nothing, left.
+    bool IsGameWon() const;
+    void SetTopBarLevelName();
+    // The level sign and level line of the level about to start at this difficulty.
+    void SetLevelTexts(Difficulty diff);
+    // The tutorial's first game: the tutorial is not completed and the player chose hard.
+    static bool IsInTutorialFlow();
+    // The level's game number, and the generator seeded with it.
+    void ChooseGameNumber();
+    // The launcher and the lift take the first two pieces of the sequence.
+    void LoadPiecesInHand();
+    // The cleared board's way into the bonus: sounds, the danger bar, MODE_BONUS.
+    void EnterBonus();
+    // Empties every cell and zeroes the level's counters.
+    void ClearBoard();
+    // Whether a position of the level order holds a level (the sets have MAX_PUZZLE_LEVELS).
+    static bool LevelIsLeft(int position);
+    // Moves the current level past levels that hold no pieces; past the last one no level is left.
+    void SkipEmptyLevels();
+    // The tutorial's level from remote configuration; the built-in one when that does not load.
+    void LoadTutorialLevel();
+    // The current level of the level files on the board; with no level left, an empty board.
+    void BuildCurrentLevel();
+    // The rows a random board gets from the player's setting on the current board shape.
+    static int RandomBoardRows(int storedRows, int boardRows);
+
+    // ---- Ceiling, loss, danger meter, lives and revive --------------------------------------
+    // Debug drops, each run once by checkForTests.
+    bool testArmageddonDrop = false;
+    bool testRemoveLastRow = false;
+    bool testClassicDrop = false;
+    // The danger bar: its red flash and the character it shows.
+    bool DangerBarFlashing = false;
+    TarvoType DangerBarCharacter = TARVO_JAKE;
+    // The lives text and how many of the three hearts show (time attack and puzzle only).
+    bool LivesShown = false;
+    int HeartsShown = 0;
+
+    // One option of the revive offer panel.
+    enum class OfferActionType : std::int32_t { RewardedVideo = 2, Coins = 5, FREE = 7 };
+    struct ReviveOfferOption {
+        OfferActionType action = OfferActionType::Coins;
+        int count = 0;
+        int price = 0;
+        bool shown = false;
+    };
+    // The revive offer on screen and the revive counters of the game.
+    struct ReviveOfferState {
+        static constexpr std::string_view Title = "Game Over";
+        static constexpr std::string_view Text = "You didn't save all the Tarvos";
+        int NumberOfRevivesInARow = 0;
+        bool ReviveOfferIsShowing = false;
+        bool ShowingRewardedVideoOption = false;
+        bool ShowingFreeOption = false;
+        bool DiedFromWallDrop = false;
+        int WallDrops = 0;
+        // The cell of the piece that lost the game; column -1 after a ceiling drop.
+        int lockedInTarvoX = -1;
+        int lockedInTarvoY = -1;
+        // The panel's options: a rewarded video, and coins (free in the tutorial).
+        ReviveOfferOption video;
+        ReviveOfferOption coins;
+    };
+    ReviveOfferState Revive;
+
+    // The lowest row (18 up to 1) with a piece in a live column; 0 when there is none.
+    int LowestOccupiedRow() const;
+    // The ceiling comes down one row (WallDrops was already increased); may lose the game.
+    void SetupWallDrop();
+    // The ceiling goes back up by up to numberOfLevelsToUnsink rows.
+    void SetupWallRaise(int numberOfLevelsToUnsink);
+    // The loss: every piece turns into a skull.
+    void SetupSkullification();
+    void FlashDangerBar(bool turnOn);
+    void SetDangerbarTarvoSprite();
+    void checkForTests();
+    // The danger meter's ceiling drop: the meter starts again and the ceiling comes down a row.
+    void DropCeiling();
+    // Every piece of the lowest occupied row of rows 0 to 17 goes at once (a debug drop).
+    void RemoveLowestRow();
+    // A revive's help: the piece becomes a stone (a colour leaves the count).
+    void TurnToStone(TarvoSprite& piece);
+    void displayLives();
+    // A lost game in time attack or puzzle: a remaining life plays the level again.
+    void handleLives();
+    void showReviveOffer(int lockedInTarvox, int lockedInTarvoy);
+    void ReviveGame(int lockedInTarvox, int lockedInTarvoy, const std::string& source);
+    void DismissReviveOffer();
+    static bool didDieFromWallDrop(int lockedInTarvox) { return lockedInTarvox == -1; }
+    static bool shouldShowFreeReviveOffer() { return false; }
+
 private:
     // The zoomed board window kept from the last zoomed layout, re-applied on applyOrthoLeftTop.
     engine::Vec2 m_zoomedOrthoLeftTop;

@@ -128,12 +128,16 @@ void GameManager::display()
         break;
     case MODE_NEWGAME:
     case MODE_STARTREPLAY:
+        SetupNewGame();
+        timing.SetupStepTime();
         // The new game's set-up may have sent the player back to the menu instead.
         if (Mode == MODE_BETWEENGAMES || Mode == MODE_POPUP_BEFORE_MENU) {
             break;
         }
-        [[fallthrough]];
-    case MODE_NEXTLEVEL: // the next-level step
+        nextLevel();
+        break;
+    case MODE_NEXTLEVEL:
+        nextLevel();
         break;
     case MODE_BONUS:
         // After the bonus step the summary comes up over the still animating board.
