@@ -1,0 +1,43 @@
+// Making the local outside services and binding them for the run.
+#include "services/OutsideServices.h"
+
+#include "economy/RemoteConfigSettings.h"
+#include "engine/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "play/GameSettings.h"
+#include "services/AnalyticsComponent.h"
+
+namespace tarvo {
+
+namespace {
+
+std::string RemoteConfigSource(const engine::Platform& platform)
+{
+    const auto url = GameSettingText("remoteConfigUrl");
+    if (url && !url->empty()) {
+        return *url;
+    }
+    return engine::LocalRemoteConfig::FileUrl(platform.ConfigFolder() / "remote-config.json");
+}
+
+} // namespace
+
+OutsideServices::OutsideServices(engine::Engine& engine)
+    : m_analytics(engine.platform->DataFolder() / "analytics.jsonl"),
+      m_remoteConfig(*engine.preferences, *engine.dispatcher, *engine.fetcher, RemoteConfigSource(*engine.platform))
+{
+    AnalyticsComponent::Bind({&m_analytics, &m_analytics, engine.dispatcher});
+    RemoteConfigSettings::instance().Bind(&m_remoteConfig, engine.dispatcher);
+    engine::GameObject& holder = engine.scene->CreateObject("AnalyticsComponent");
+    holder.AddComponent<AnalyticsComponent>();
+    engine.scene->MakePersistent(holder);
+}
+
+OutsideServices::~OutsideServices()
+{
+    RemoteConfigSettings::instance().Bind(nullptr, nullptr);
+    AnalyticsComponent::Bind({});
+}
+
+} // namespace tarvo

@@ -1,0 +1,34 @@
+// The local stand-ins for the outside services the game reports to and reads from (analytics and
+// remote configuration), owned together for the run and bound to the game's entry points.
+#pragma once
+
+#include "engine/services/JsonLinesAnalytics.h"
+#include "engine/services/LocalRemoteConfig.h"
+
+namespace engine {
+struct Engine;
+}
+
+namespace tarvo {
+
+class OutsideServices final {
+public:
+    // Analytics go to "analytics.jsonl" in the data folder; remote values come from the setting
+    // "remoteConfigUrl" when it is set, else from "remote-config.json" in the config folder. The
+    // engine's platform, preferences, dispatcher, fetcher and scene must be set and outlive this.
+    // Also puts the analytics component on an object that survives scene loads.
+    explicit OutsideServices(engine::Engine& engine);
+    // Unbinds both, so nothing reaches a service that is gone.
+    ~OutsideServices();
+    OutsideServices(const OutsideServices&) = delete;
+    OutsideServices& operator=(const OutsideServices&) = delete;
+
+    engine::JsonLinesAnalytics& Analytics() { return m_analytics; }
+    engine::LocalRemoteConfig& RemoteConfig() { return m_remoteConfig; }
+
+private:
+    engine::JsonLinesAnalytics m_analytics;
+    engine::LocalRemoteConfig m_remoteConfig;
+};
+
+} // namespace tarvo
