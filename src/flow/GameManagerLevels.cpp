@@ -9,6 +9,7 @@
 #include "play/LevelData.h"
 #include "play/LevelLoader.h"
 #include "play/RandomGenerator.h"
+#include "play/Tarvo.h"
 #include "player/PlayerData.h"
 #include "services/AnalyticsComponent.h"
 
@@ -30,16 +31,16 @@ RandomBoardShape ShapeOf(Difficulty diff)
 {
     switch (diff) {
     case DIFF_CHILD:
-        return {6, DrawingRoutines::BIG_TARVO_BALL_SIZE};
+        return {6, Tarvo::BIG_TARVO_SIZE};
     case DIFF_EASY:
-        return {7, DrawingRoutines::BIG_TARVO_BALL_SIZE};
+        return {7, Tarvo::BIG_TARVO_SIZE};
     case DIFF_MEDIUM:
-        return {8, DrawingRoutines::BIG_TARVO_BALL_SIZE};
+        return {8, Tarvo::BIG_TARVO_SIZE};
     case DIFF_HARD:
     case DIFF_ARMAGEDDON:
-        return {10, DrawingRoutines::SMALL_TARVO_BALL_SIZE};
+        return {10, Tarvo::SMALL_TARVO_SIZE};
     default:
-        return {11, DrawingRoutines::SMALL_TARVO_BALL_SIZE};
+        return {11, Tarvo::SMALL_TARVO_SIZE};
     }
 }
 

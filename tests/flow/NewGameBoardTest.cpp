@@ -3,6 +3,7 @@
 #include "NewGameFixture.h"
 
 #include "play/DrawingRoutines.h"
+#include "play/Tarvo.h"
 
 #include <gtest/gtest.h>
 
@@ -52,16 +53,16 @@ TEST_F(NewGameTest, ARandomBoardNeverHoldsMoreRowsOrSkullsThanFit)
 {
     const RandomMapCase cases[] = {
         // The big-piece board holds 7 rows, so at most 6 x 4 skulls on 6 columns.
-        {6, DrawingRoutines::BIG_TARVO_BALL_SIZE, 4, 9, 4, 9},
-        {6, DrawingRoutines::BIG_TARVO_BALL_SIZE, 11, 9, 7, 9},
-        {6, DrawingRoutines::BIG_TARVO_BALL_SIZE, 7, 100, 7, 24},
+        {6, Tarvo::BIG_TARVO_SIZE, 4, 9, 4, 9},
+        {6, Tarvo::BIG_TARVO_SIZE, 11, 9, 7, 9},
+        {6, Tarvo::BIG_TARVO_SIZE, 7, 100, 7, 24},
         // The small-piece board holds 14 rows: at most 13 x 9 skulls on 11 columns.
-        {11, DrawingRoutines::SMALL_TARVO_BALL_SIZE, 11, 9, 11, 9},
-        {11, DrawingRoutines::SMALL_TARVO_BALL_SIZE, 30, 500, 14, 117},
+        {11, Tarvo::SMALL_TARVO_SIZE, 11, 9, 11, 9},
+        {11, Tarvo::SMALL_TARVO_SIZE, 30, 500, 14, 117},
         // Too small for skulls, or no rows at all.
-        {11, DrawingRoutines::SMALL_TARVO_BALL_SIZE, 1, 9, 1, 0},
-        {2, DrawingRoutines::BIG_TARVO_BALL_SIZE, 5, 9, 5, 0},
-        {11, DrawingRoutines::SMALL_TARVO_BALL_SIZE, -3, 9, 0, 0},
+        {11, Tarvo::SMALL_TARVO_SIZE, 1, 9, 1, 0},
+        {2, Tarvo::BIG_TARVO_SIZE, 5, 9, 5, 0},
+        {11, Tarvo::SMALL_TARVO_SIZE, -3, 9, 0, 0},
     };
     for (const auto& c : cases) {
         DrawingRoutines::Instance().SetBoardShape(c.columns, c.ballSize);
@@ -87,7 +88,7 @@ TEST_F(NewGameTest, SkullsThatCanFindNoFreeCellStopInsteadOfDrawingForEver)
 {
     // A match's random source stuck on one value always names the same cell.
     RandomGenerator::SetMatchSource([](int, int) { return 0; });
-    DrawingRoutines::Instance().SetBoardShape(10, DrawingRoutines::SMALL_TARVO_BALL_SIZE);
+    DrawingRoutines::Instance().SetBoardShape(10, Tarvo::SMALL_TARVO_SIZE);
     gm.RandomMap(8, 20);
     EXPECT_EQ(CountBoard(gm).skulls, 1);
     EXPECT_EQ(gm.TarvoCount[TARVO_SKULL], 1);
