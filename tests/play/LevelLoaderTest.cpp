@@ -1,6 +1,7 @@
 // Laying levels out on the board: counts, board shape, the ceiling, and the tutorial's level text.
 #include "play/LevelLoader.h"
 
+#include "economy/RemoteConfigSettings.h"
 #include "engine/store/PreferenceStore.h"
 #include "flow/GameManagerFixture.h"
 #include "play/DrawingRoutines.h"
@@ -12,6 +13,7 @@
 
 #include <filesystem>
 #include <string>
+#include <variant>
 
 namespace {
 
@@ -133,6 +135,16 @@ TEST_F(LevelLoader, TheTutorialLevelKeepsTheCeilingAndItsRowsFollowThePieceSize)
     EXPECT_EQ(gm.TotalTarvos, 10);
     EXPECT_EQ(gm.TarvosAllowed, 200);
     EXPECT_EQ(DrawingRoutines::Instance().DangerIncrements, 18);
+}
+
+TEST_F(LevelLoader, TheBuiltInTutorialLevelPassesTheLevelCheck)
+{
+    const engine::RemoteDefaults defaults = RemoteConfigSettings::getRemoteConfigDefaultsDict();
+    const std::string text = std::get<std::string>(defaults.at("tutorial_puzzle"));
+    ASSERT_TRUE(LoadLevs::Instance().LoadMapLevelFromJsonString(0, text, gm));
+    EXPECT_EQ(DrawingRoutines::Instance().kBallColumns, 10);
+    EXPECT_EQ(DrawingRoutines::Instance().kBallRows, 14);
+    EXPECT_GT(gm.TotalTarvos, 30);
 }
 
 TEST_F(LevelLoader, ABadTutorialLevelIsNotLoaded)
