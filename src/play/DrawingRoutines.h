@@ -54,9 +54,6 @@ public:
     static constexpr int NUM_OF_ROWS_ON_BIG_TARVOS_SCREEN = 7;
     static constexpr int NUM_OF_ROWS_ON_SMALL_TARVOS_SCREEN = 14;
     static constexpr float BIG_TARVO_SIZE = 32.0f;
-    // The level's kBallSize values of the two piece sizes.
-    static constexpr int BIG_TARVO_BALL_SIZE = Tarvo::BIG_TARVO_SIZE;
-    static constexpr int SMALL_TARVO_BALL_SIZE = Tarvo::SMALL_TARVO_SIZE;
     static constexpr float MIN_SPACE_ABOVE_FIELD = 120.0f; // pixels
     static constexpr float RATIO_LANDSCAPE_AS_PORTRAIT = 1.33f;
     static constexpr float CEILING_RIM_HEIGHT = 0.25f;
