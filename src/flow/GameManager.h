@@ -319,8 +319,6 @@ public:
     void ChooseGameNumber();
     // The launcher and the lift take the first two pieces of the sequence.
     void LoadPiecesInHand();
-    // The cleared board's way into the bonus: sounds, the danger bar, MODE_BONUS.
-    void EnterBonus();
     // Empties every cell and zeroes the level's counters.
     void ClearBoard();
     // Whether a position of the level order holds a level (the sets have MAX_PUZZLE_LEVELS).
@@ -384,6 +382,8 @@ public:
     void FlashDangerBar(bool turnOn);
     void SetDangerbarTarvoSprite();
     void checkForTests();
+    // Hands the ceiling, loss and win operations to the hooks that shots, scoring and the clock call.
+    bool WireCeilingHooks();
     // The danger meter's ceiling drop: the meter starts again and the ceiling comes down a row.
     void DropCeiling();
     // Every piece of the lowest occupied row of rows 0 to 17 goes at once (a debug drop).
@@ -400,6 +400,8 @@ public:
     static bool shouldShowFreeReviveOffer() { return false; }
 
 private:
+    // Set when the controller is made: every controller plays with its own ceiling and win test.
+    [[maybe_unused]] bool m_ceilingHooksWired = WireCeilingHooks();
     // The zoomed board window kept from the last zoomed layout, re-applied on applyOrthoLeftTop.
     engine::Vec2 m_zoomedOrthoLeftTop;
     bool m_pieceVisualsMade = false;

@@ -2,9 +2,6 @@
 // bar's flash and picture, and the debug drops.
 #include "flow/GameManager.h"
 
-#include "flow/ArmageddonDropsSeam.h"
-
-#include "flow/audio/AudioClipExtension.h"
 #include "flow/audio/AudioManager.h"
 #include "play/DrawingRoutines.h"
 #include "play/RandomGenerator.h"
@@ -94,14 +91,10 @@ void GameManager::SetupSkullification()
     GoodieBarShown = false;
     if (AudioManager* audio = AudioManager::Existing()) {
         audio->StopAllMusic();
-        AudioClipExtension::StopLoop(audio->SOUND_STONESOUND);
-        audio->StopParachuteMusic();
-        AudioClipExtension::StopLoop(audio->SOUND_DANGER_ALARM);
     }
+    StopEndOfGameLoops();
     FlashDangerBar(false);
-    if (AudioManager* audio = AudioManager::Existing()) {
-        AudioClipExtension::Play2D(audio->SOUND_VXR_DIEDSONG);
-    }
+    PlayEffect(&AudioManager::SOUND_VXR_DIEDSONG);
     EndTimer = 0.0f;
 
     const int lowest = LowestOccupiedRow();
@@ -174,11 +167,21 @@ void GameManager::RemoveLowestRow()
     }
 }
 
+bool GameManager::WireCeilingHooks()
+{
+    hooks.SetupWallDrop = [this] { SetupWallDrop(); };
+    hooks.SetupSkullification = [this] { SetupSkullification(); };
+    hooks.FlashDangerBar = [this](bool on) { FlashDangerBar(on); };
+    hooks.IsGameWon = [this] { return IsGameWon(); };
+    hooks.HideGoodieBar = [this] { GoodieBarShown = false; };
+    return true;
+}
+
 void GameManager::checkForTests()
 {
     if (testArmageddonDrop) {
         testArmageddonDrop = false;
-        seam::ArmageddonDrop();
+        Timing::Instance().ArmageddonDrop(*this);
     }
     if (testRemoveLastRow) {
         testRemoveLastRow = false;

@@ -3,8 +3,6 @@
 
 #include "economy/RemoteConfigSettings.h"
 #include "engine/core/Log.h"
-#include "flow/audio/AudioClipExtension.h"
-#include "flow/audio/AudioManager.h"
 #include "play/DrawingRoutines.h"
 #include "play/LevelData.h"
 #include "play/LevelLoader.h"
@@ -63,26 +61,6 @@ int GameManager::RandomBoardRows(int storedRows, int boardRows)
 bool GameManager::IsGameWon() const
 {
     return TarvoCount[TARVO_SKULL] >= TotalTarvos || TotalTarvos <= 0;
-}
-
-void GameManager::EnterBonus()
-{
-    GoodieBarShown = false;
-    SetMode(MODE_BONUS, DONT_SET_OLD_MODE, MODE_BONUS);
-    AnalyticsComponent::TrackScreen(AnalyticsComponent::SCREEN_BONUS);
-    AudioManager* audio = AudioManager::Existing();
-    if (audio) {
-        AudioClipExtension::StopLoop(audio->SOUND_STONESOUND);
-        audio->StopParachuteMusic();
-        AudioClipExtension::StopLoop(audio->SOUND_DANGER_ALARM);
-    }
-    FlashDangerBar(false);
-    if (audio) {
-        audio->StopAllMusic();
-        AudioClipExtension::Play2D(audio->SOUND_GAMEWON_VXR);
-    }
-    BonusTimer = 0.0f;
-    BonusStep = 0;
 }
 
 void GameManager::ClearBoard()

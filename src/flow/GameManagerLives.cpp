@@ -1,8 +1,6 @@
 // Lives of time attack and puzzle, and the revive offer with its revive and dismissal.
 #include "flow/GameManager.h"
 
-#include "flow/ArmageddonDropsSeam.h"
-
 #include "economy/RemoteConfigSettings.h"
 #include "play/DrawingRoutines.h"
 #include "play/Timing.h"
@@ -134,7 +132,7 @@ void GameManager::ReviveGame(int lockedInTarvox, int lockedInTarvoy, const std::
     }
 
     if (LastDifficulty == DIFF_ARMAGEDDON) {
-        seam::ArmageddonExplodeBottomRows(kRevivedRows);
+        Timing::Instance().ArmageddonExplodeBottomRows(kRevivedRows, *this);
     } else if (WallDrops > kRaiseCeilingAbove) {
         SetupWallRaise(kRevivedRows);
     } else {

@@ -9,6 +9,7 @@
 #include "play/LevelData.h"
 #include "play/LevelLoader.h"
 #include "play/RandomGenerator.h"
+#include "play/Shot.h"
 #include "play/Timing.h"
 #include "player/PlayerData.h"
 #include "services/AnalyticsComponent.h"
@@ -198,8 +199,9 @@ void GameManager::nextLevel()
 
     SetMode(MODE_PLAYGAME, DONT_SET_OLD_MODE, MODE_PLAYGAME);
     AnalyticsComponent::TrackScreenPlayGame(diff);
+    // A level with nothing to clear is won at once.
     if (IsGameWon()) {
-        EnterBonus();
+        Shot::EnterWonGame(*this);
     }
 
     DrawingRoutines::Instance().CounterInterval = 0;
