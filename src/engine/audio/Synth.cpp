@@ -150,9 +150,11 @@ struct Voice {
 
 constexpr std::size_t kBlock = 64;
 
-// Renders `count` frames from frame `first`; the wave is fixed per instantiation so the inner
-// loop has no switch in it.
-template <Wave W> void RenderBlock(Voice& voice, std::size_t first, std::size_t count, float* out)
+// Renders `count` frames from frame `first`. The wave and whether the tone is filtered or
+// modulated (vibrato, tremolo, sweep) are fixed per instantiation: plain notes, most of a
+// tune, take the short loop.
+template <Wave W, bool Filtered, bool Modulated>
+void RenderBlock(Voice& voice, std::size_t first, std::size_t count, float* out)
 {
     const Tone& tone = voice.tone;
     const Envelope& envelope = tone.envelope;
@@ -164,39 +166,76 @@ template <Wave W> void RenderBlock(Voice& voice, std::size_t first, std::size_t 
         } else {
             value = Oscillate(W, voice.phase, tone.duty, voice.noise);
             double step = voice.hz;
-            if (tone.vibratoHz > 0.0f) {
-                step *= 1.0 + voice.vibratoScale * SineOfPhase(voice.vibratoPhase);
-                voice.vibratoPhase = Advance(voice.vibratoPhase, voice.vibratoStep);
+            if constexpr (Modulated) {
+                if (tone.vibratoHz > 0.0f) {
+                    step *= 1.0 + voice.vibratoScale * SineOfPhase(voice.vibratoPhase);
+                    voice.vibratoPhase = Advance(voice.vibratoPhase, voice.vibratoStep);
+                }
+                if (frame < voice.heldFrames) {
+                    voice.hz *= voice.pitchStep;
+                }
             }
             voice.phase = Advance(voice.phase, step / kSampleRate);
-            if (frame < voice.heldFrames) {
-                voice.hz *= voice.pitchStep;
+        }
+        if constexpr (Filtered) {
+            if (tone.lowPassHz > 0.0f) {
+                voice.lowState += voice.lowPass * (value - voice.lowState);
+                value = voice.lowState;
             }
-        }
-        if (tone.lowPassHz > 0.0f) {
-            voice.lowState += voice.lowPass * (value - voice.lowState);
-            value = voice.lowState;
-        }
-        if (voice.highPass > 0.0f) {
-            voice.highState += voice.highPass * (value - voice.highState);
-            value -= voice.highState;
+            if (voice.highPass > 0.0f) {
+                voice.highState += voice.highPass * (value - voice.highState);
+                value -= voice.highState;
+            }
         }
         // The envelope walked in straight segments, one step per frame.
         if (frame < voice.heldFrames) {
             voice.level = frame < voice.attackFrames ? static_cast<float>(frame / voice.attackFrames)
                           : frame < voice.decayEnd   ? std::max(envelope.sustain, voice.level - voice.decayStep)
                                                      : envelope.sustain;
-            voice.releaseStep = voice.level / static_cast<float>(voice.releaseFrames);
         } else {
+            if (voice.releaseStep == 0.0f) {
+                voice.releaseStep = std::max(voice.level, 1e-9f) / static_cast<float>(voice.releaseFrames);
+            }
             voice.level = std::max(0.0f, voice.level - voice.releaseStep);
         }
         float gain = voice.level * tone.gain;
-        if (tone.tremoloHz > 0.0f) {
-            gain *= 1.0f - tone.tremoloDepth * 0.5f * (1.0f + SineOfPhase(voice.tremoloPhase));
-            voice.tremoloPhase = Advance(voice.tremoloPhase, voice.tremoloStep);
+        if constexpr (Modulated) {
+            if (tone.tremoloHz > 0.0f) {
+                gain *= 1.0f - tone.tremoloDepth * 0.5f * (1.0f + SineOfPhase(voice.tremoloPhase));
+                voice.tremoloPhase = Advance(voice.tremoloPhase, voice.tremoloStep);
+            }
         }
         out[k] = value * gain;
     }
+}
+
+using BlockRenderer = void (*)(Voice&, std::size_t, std::size_t, float*);
+
+template <Wave W> BlockRenderer RendererFor(bool filtered, bool modulated)
+{
+    if (filtered) {
+        return modulated ? &RenderBlock<W, true, true> : &RenderBlock<W, true, false>;
+    }
+    return modulated ? &RenderBlock<W, false, true> : &RenderBlock<W, false, false>;
+}
+
+BlockRenderer RendererFor(const Tone& tone, const Voice& voice)
+{
+    const bool filtered = tone.lowPassHz > 0.0f || tone.highPassHz > 0.0f;
+    const bool modulated = tone.vibratoHz > 0.0f || tone.tremoloHz > 0.0f || voice.pitchStep != 1.0;
+    switch (tone.wave) {
+    case Wave::Sine:
+        return RendererFor<Wave::Sine>(filtered, modulated);
+    case Wave::Square:
+        return RendererFor<Wave::Square>(filtered, modulated);
+    case Wave::Saw:
+        return RendererFor<Wave::Saw>(filtered, modulated);
+    case Wave::Triangle:
+        return RendererFor<Wave::Triangle>(filtered, modulated);
+    case Wave::Noise:
+        break;
+    }
+    return RendererFor<Wave::Noise>(filtered, modulated);
 }
 
 } // namespace
@@ -238,6 +277,7 @@ void Buffer::Add(const Tone& tone, double at)
     if (m_looped) {
         index = ((index % size) + size) % size;
     }
+    const BlockRenderer render = RendererFor(tone, voice);
     std::array<float, kBlock> block{};
     for (std::size_t first = 0; first < frames; first += kBlock) {
         const std::size_t count = std::min(kBlock, frames - first);
@@ -245,23 +285,7 @@ void Buffer::Add(const Tone& tone, double at)
             const double progress = std::min(1.0, static_cast<double>(first) / heldFrames);
             voice.lowPass = OnePoleCoefficient(static_cast<float>(tone.lowPassHz * std::pow(cutoffRatio, progress)));
         }
-        switch (tone.wave) {
-        case Wave::Sine:
-            RenderBlock<Wave::Sine>(voice, first, count, block.data());
-            break;
-        case Wave::Square:
-            RenderBlock<Wave::Square>(voice, first, count, block.data());
-            break;
-        case Wave::Saw:
-            RenderBlock<Wave::Saw>(voice, first, count, block.data());
-            break;
-        case Wave::Triangle:
-            RenderBlock<Wave::Triangle>(voice, first, count, block.data());
-            break;
-        case Wave::Noise:
-            RenderBlock<Wave::Noise>(voice, first, count, block.data());
-            break;
-        }
+        render(voice, first, count, block.data());
         for (std::size_t k = 0; k < count; ++k, ++index) {
             if (index >= size) {
                 if (!m_looped) {

@@ -53,14 +53,11 @@ Tone Bass(Wave wave, double seconds)
 
 Tone Pad(double seconds)
 {
-    return Tone{.wave = Wave::Square,
+    // A plain triangle is soft enough to hold a chord under the tune, and cheap to make.
+    return Tone{.wave = Wave::Triangle,
                 .seconds = seconds,
                 .envelope = {.attack = 0.15f, .decay = 0.3f, .sustain = 0.7f, .release = 0.3f},
-                .gain = 0.2f,
-                .duty = 0.5f,
-                .tremoloHz = 4.0f,
-                .tremoloDepth = 0.2f,
-                .lowPassHz = 1200.0f};
+                .gain = 0.25f};
 }
 
 Tone Kick()
