@@ -5,10 +5,26 @@
 #include "play/DrawingRoutines.h"
 #include "play/GlobalMembers.h"
 #include "play/RandomGenerator.h"
+#include "play/TarvoDecorations.h"
 
 #include <algorithm>
 
 namespace tarvo {
+
+namespace {
+
+// A cell whose piece moved or blew away shows neither the box nor the spokes of a carried piece.
+void HideSpokesAndBox(TarvoSprite& piece)
+{
+    if (TarvoDecorations* decorations = piece.tarvoDecorations) {
+        decorations->ResetBoxAroundTransportingTarvo();
+        if (decorations->spokes) {
+            decorations->spokes->SetActive(false);
+        }
+    }
+}
+
+} // namespace
 
 void Timing::CreepDanger(GameManager& controller)
 {
@@ -68,6 +84,7 @@ void Timing::ArmageddonDrop(GameManager& controller)
     for (int column = 0; column < columns; ++column) {
         for (int row = lowest; row >= 0; --row) {
             controller.MapValue[column][row + 1] = controller.MapValue[column][row];
+            HideSpokesAndBox(controller.AnimTarvo[column][row + 1]);
         }
     }
 
@@ -115,6 +132,7 @@ void Timing::ArmageddonExplodeBottomRows(int numberOfLevels, GameManager& contro
             // An empty cell's fall shows nothing: its kind is TARVO_EMPTY.
             controller.AnimTarvo[column][row].SetupExplosionFalling(column, row, column, row + 1, controller);
             controller.MapValue[column][row] = TARVO_EMPTY;
+            HideSpokesAndBox(controller.AnimTarvo[column][row]);
         }
     }
 }

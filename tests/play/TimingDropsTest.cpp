@@ -31,6 +31,28 @@ public:
     int Counter() const { return DrawingRoutines::Instance().CounterInterval; }
 };
 
+TEST_F(TimedDrops, TheControllersModeSetsTheFramePeriodAndTheSpeed)
+{
+    struct Case {
+        GameMode mode;
+        bool died;
+        std::int64_t lastCycle;
+        float timefactor;
+    };
+    PlayerData::MinimumFramePeriod.Set(0);
+    PlayerData::GameSpeed.Set(2.0f);
+    for (const Case c : {Case{MODE_PLAYGAME, false, 15, 1.0f}, Case{MODE_PLAYGAME, true, 15, 0.5f},
+                         Case{MODE_BONUS, false, 15, 1.0f}, Case{MODE_POPUP_BEFORE_MENU, false, 100, 100.0f / 30.0f},
+                         Case{MODE_PAUSE_GAME_PLAY, false, 100, 100.0f / 30.0f}}) {
+        SCOPED_TRACE(c.mode);
+        gm.Mode = c.mode;
+        gm.WeDied = c.died;
+        Frames(1, 15ms);
+        EXPECT_EQ(Timing::Instance().LastCycle, c.lastCycle);
+        EXPECT_FLOAT_EQ(Timing::Instance().timefactor, c.timefactor);
+    }
+}
+
 TEST_F(TimedDrops, TheMeterCreepsOnlyWhileThePlayerCouldShoot)
 {
     Put(0, 0, TARVO_JAKE);
