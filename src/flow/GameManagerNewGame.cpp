@@ -88,10 +88,7 @@ void GameManager::SetupNewGame()
     PlayerData::Lives.Set(MAX_LIVES);
     displayLives();
 
-    // The check copy of a score of 0 is 0.
-    Score = 0;
-    CryptScore = 0;
-    OldScore = 0;
+    SetCheckedScore(0);
     IncScoreColor = 0.0f;
     WeDied = false;
     numOfChangesAllowed = 1;
