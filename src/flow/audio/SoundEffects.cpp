@@ -216,7 +216,7 @@ AudioClipPtr Thud(const std::string& name, float hz)
         .wave = Wave::Sine, .hz = hz, .endHz = hz * 0.35f, .seconds = 0.12, .envelope = Pluck(0.13f), .gain = 1.0f});
     buffer.Add(
         Tone{.wave = Wave::Noise, .seconds = 0.015, .envelope = Pluck(0.02f), .gain = 0.5f, .lowPassHz = 900.0f});
-    return Finish(buffer, name, 0.8f);
+    return Finish(buffer, name, 0.7f);
 }
 
 AudioClipPtr Doom(const std::string& name)
@@ -393,7 +393,7 @@ AudioClipPtr Boom(const std::string& name)
                     .seed = 3});
     buffer.Add(
         Tone{.wave = Wave::Sine, .hz = 95.0f, .endHz = 32.0f, .seconds = 0.6, .envelope = Pluck(0.7f), .gain = 0.9f});
-    return Finish(buffer, name, 0.85f);
+    return Finish(buffer, name, 0.7f);
 }
 
 AudioClipPtr Applause(const std::string& name)
