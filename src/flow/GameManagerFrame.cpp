@@ -165,6 +165,7 @@ void GameManager::display()
     }
     timing.IncStepTime(timing.tstep++);
     ++timing.StepSetCount;
+    timing.TimerCycle(*this);
 }
 
 } // namespace tarvo

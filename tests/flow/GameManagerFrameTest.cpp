@@ -239,4 +239,18 @@ TEST_F(GameManagerFrame, TheQuittingModeAsksThePlatformToQuit)
     s.services.platform = nullptr;
 }
 
+TEST_F(GameManagerFrame, EveryFrameEndsWithOneCycleOfTheClock)
+{
+    gm.Mode = MODE_POPUP_BEFORE_MENU;
+    const Timing& timing = Timing::Instance();
+    s.Step();
+    const int steps = timing.StepSetCount;
+    const int frames = timing.Frames;
+    s.Step();
+    EXPECT_EQ(timing.StepSetCount, steps + 1);
+    EXPECT_EQ(timing.Frames, frames + 1);
+    // Menus hold frames to at least 100 ms.
+    EXPECT_GE(timing.LastCycle, Timing::kMenuFramePeriod);
+}
+
 } // namespace
