@@ -7,7 +7,9 @@
 #include "play/DrawingRoutines.h"
 #include "services/AnalyticsComponent.h"
 
-#include <algorithm>
+#include <initializer_list>
+#include <stdexcept>
+#include <string_view>
 
 namespace tarvo {
 
@@ -15,53 +17,31 @@ namespace {
 
 // Digits of both rows, the letters the menus and the keyboard play use, and the editing and
 // arrow keys.
-constexpr std::array<int, GameManager::kWatchedKeyCount> kWatchedKeys{
-    engine::key::Digit1,
-    engine::key::Digit1 + 1,
-    engine::key::Digit1 + 2,
-    engine::key::Digit1 + 3,
-    engine::key::Digit1 + 4,
-    engine::key::Digit1 + 5,
-    engine::key::Digit1 + 6,
-    engine::key::Digit1 + 7,
-    engine::key::Digit9,
-    engine::key::Keypad1,
-    engine::key::Keypad1 + 1,
-    engine::key::Keypad1 + 2,
-    engine::key::Keypad1 + 3,
-    engine::key::Keypad1 + 4,
-    engine::key::Keypad1 + 5,
-    engine::key::Keypad1 + 6,
-    engine::key::Keypad1 + 7,
-    engine::key::Keypad9,
-    'b',
-    'c',
-    'd',
-    'e',
-    'g',
-    'h',
-    'j',
-    'k',
-    'm',
-    'n',
-    'o',
-    'p',
-    'q',
-    'r',
-    's',
-    'w',
-    'x',
-    'y',
-    engine::key::Ampersand,
-    engine::key::Caret,
-    engine::key::Backspace,
-    engine::key::Escape,
-    engine::key::Return,
-    engine::key::Up,
-    engine::key::Down,
-    engine::key::Right,
-    engine::key::Left,
-};
+constexpr std::array<int, GameManager::kWatchedKeyCount> WatchedKeys()
+{
+    std::array<int, GameManager::kWatchedKeyCount> keys{};
+    std::size_t count = 0;
+    for (int key = engine::key::Digit1; key <= engine::key::Digit9; ++key) {
+        keys[count++] = key;
+    }
+    for (int key = engine::key::Keypad1; key <= engine::key::Keypad9; ++key) {
+        keys[count++] = key;
+    }
+    for (char letter : std::string_view("bcdeghjkmnopqrswxy")) {
+        keys[count++] = letter;
+    }
+    for (int key : {engine::key::Ampersand, engine::key::Caret, engine::key::Backspace, engine::key::Escape,
+                    engine::key::Return, engine::key::Up, engine::key::Down, engine::key::Right, engine::key::Left}) {
+        keys[count++] = key;
+    }
+    if (count != keys.size()) {
+        throw std::logic_error("the watched keys do not fill their table");
+    }
+    return keys;
+}
+
+// Made at compile time, so a miscounted table does not build.
+constexpr auto kWatchedKeys = WatchedKeys();
 
 // A mode in which a game is being played, so the game's play time runs again on resume.
 bool IsPlayingMode(GameMode mode)
