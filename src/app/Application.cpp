@@ -117,7 +117,8 @@ void Application::PrintSummary() const
     summary["frame_ms_mean"] = stats.MeanMs();
     summary["frame_ms_max"] = stats.maxMs;
     if (m_game.summary) {
-        for (const auto& [key, value] : m_game.summary().items()) {
+        const nlohmann::ordered_json fields = m_game.summary();
+        for (const auto& [key, value] : fields.items()) {
             summary[key] = value;
         }
     }

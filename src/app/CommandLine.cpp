@@ -128,6 +128,13 @@ Options ParseCommandLine(const std::vector<std::string>& args)
             options.dataDir = dir;
         } else if (flag == "--seed") {
             options.seed = ParseNumber<std::uint64_t>(flag, value());
+        } else if (flag == "--pref") {
+            const auto pref = value();
+            const auto equals = pref.find('=');
+            if (equals == std::string::npos || equals == 0) {
+                throw UsageError("--pref: '" + pref + "' is not KEY=VALUE");
+            }
+            options.prefs.emplace_back(pref.substr(0, equals), pref.substr(equals + 1));
         } else if (flag == "--insets") {
             ParseInsets(value(), options);
         } else {
@@ -157,6 +164,7 @@ Play Tarvo in a window, or run it headless for tests and benchmarks.
                          save frame FRAME (counted from 0) as a PNG; may be repeated
   --data-dir DIR         keep the player's files in DIR (config in DIR/config)
   --seed N               start-up seed of the game's random generator
+  --pref KEY=VALUE       store a player preference before start-up; may be repeated
   --summary              print one JSON object with the run's results on exit
   --insets L,T,R,B       safe-area insets in pixels (a device profile for tests)
   --gyroscope            pretend the device has a gyroscope

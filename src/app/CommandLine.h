@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvo {
@@ -26,6 +27,8 @@ struct Options {
     std::vector<ScreenshotRequest> screenshots;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint64_t> seed;
+    // Player preferences to store before start-up, as KEY=VALUE texts in the order given.
+    std::vector<std::pair<std::string, std::string>> prefs;
     bool summary = false;
     // The device profile: safe-area insets in pixels (left, top, right, bottom) and a gyroscope.
     float insets[4] = {0.0f, 0.0f, 0.0f, 0.0f};

@@ -10,12 +10,14 @@
 #include "play/TarvoDecorations.h"
 #include "play/TarvoSprite.h"
 #include "play/TarvoType.h"
+#include "play/TouchGestures.h"
 #include "player/Difficulty.h"
 
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -175,6 +177,46 @@ public:
     // Launcher: radians from 0.17 to 2.97059, straight up is pi / 2.
     float GunAngle = 1.570795f;
     float AimSensitivity = 1.0f;
+
+    // ---- Play step, aiming and firing ------------------------------------------------------
+    static constexpr float kMinGunAngle = 0.17f;
+    static constexpr float kMaxGunAngle = 2.97059f;
+    // A lost game's wait before the summary, in timing units, unless a tap ends it.
+    static constexpr float kEndWait = 150.0f;
+    // The pieces-per-screen value of the last steered frame, read by the full-screen layout.
+    static inline int WinX = 0;
+    TouchGesturesSimplified gestureTracker;
+    ClickAndDragTouchScript Firezone;
+    // The device's landscape steering-wheel turn of this frame, in radians, fed by a gyroscope
+    // when the device has one.
+    float gyroSteeringWheelRotation = 0.0f;
+
+    // One step of play: input, aim, the pieces' steps, and the wait after a lost game.
+    void RunGame();
+    // Reads the frame's input, steers the launcher and raises MouseClick on a tap.
+    void MouseMove();
+    // The steering value that turns the launcher: |a| in [0.0003, 1] turns it by 2 a AimSensitivity.
+    void SteerLauncher(float a, bool steers);
+    bool IsPointerOverFireZoneObject() const;
+    // Nothing of the user interface is selected (there is no selection yet), so a click is play's.
+    static bool clickIsntOnGameButton(const engine::GameObject* selected);
+    // The level's first tap: the pre-game popup and the level sign go, the goodie bar comes.
+    void DismissPreGamePopup();
+    void DoBonus();
+    // The board's resting pieces: which pictures show, and their idle blinking.
+    void DrawBoardTarvos();
+    // One cell's blinking; pictureShown is whether the cell's resting picture is drawn.
+    void UpdateBoardTarvoPose(int col, int row, bool pictureShown);
+
+    // ---- The last step of start-up ---------------------------------------------------------
+    // Replaces the seed taken from the current time (the command line's --seed).
+    std::optional<std::uint32_t> startupSeed;
+    // Starts the clock, seeds the generator, and starts the first game on the next frame.
+    void completeInitGameManagerAfterLoadingRewardedVideo();
+    void init();
+    void initGestureTracker();
+    // The low 32 bits of the local time in ticks (100 ns since the year 1).
+    static std::uint32_t LocalTimeSeed();
 
     // Screen.
     engine::Vec2 resolution; // the usable size last laid out for

@@ -95,7 +95,8 @@ void GameManager::display()
     }
 
     switch (Mode) {
-    case MODE_PLAYGAME: // one step of play
+    case MODE_PLAYGAME:
+        RunGame();
         break;
     case MODE_BETWEENGAMES: // a pending score message, the social tourney's round end, or the between-games step
         break;
@@ -141,7 +142,8 @@ void GameManager::display()
         break;
     case MODE_BONUS:
         // After the bonus step the summary comes up over the still animating board.
-        SetMode(MODE_PAUSE_GAMEPLAY_CONT_ANIM, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
+        RunGame();
+        DoBonus();
         break;
     case MODE_CHART: // the game screen under the piece chart
         break;

@@ -1,0 +1,217 @@
+// The controller's step of play: input and aiming, the pieces' steps, the wait after a lost game,
+// the first tap of a level and the board pieces' idle blinking.
+#include "flow/GameManager.h"
+
+#include "economy/RemoteConfigSettings.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "play/DrawingRoutines.h"
+#include "play/RandomGenerator.h"
+#include "play/Timing.h"
+#include "player/PlayerData.h"
+#include "services/AnalyticsComponent.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvo {
+
+namespace {
+
+// The launcher's direction is taken with this value, not the exact pi.
+constexpr double kGunAnglePi = 3.14159;
+// Steering values below this are noise.
+constexpr float kSmallestSteer = 0.0003f;
+// A blink lasts this long, in ticks (100 ns).
+constexpr std::int64_t kBlinkTicks = 5'000'000;
+constexpr std::int64_t kTicksPerMs = 10'000;
+
+engine::Vec2 ScreenSize(const engine::Screen* screen)
+{
+    return screen ? engine::Vec2{static_cast<float>(screen->Width()), static_cast<float>(screen->Height())}
+                  : engine::Vec2{};
+}
+
+} // namespace
+
+bool GameManager::clickIsntOnGameButton(const engine::GameObject* selected)
+{
+    return selected == nullptr;
+}
+
+bool GameManager::IsPointerOverFireZoneObject() const
+{
+    if (Mode == MODE_BONUS) {
+        return true;
+    }
+    const engine::Engine* services = GetScene().GetEngine();
+    if (!services || !services->input || !Firezone.shown) {
+        return false;
+    }
+    return Firezone.Contains(services->input->MousePosition(), ScreenSize(services->screen));
+}
+
+void GameManager::SteerLauncher(float a, bool steers)
+{
+    if (a == 0.0f || std::abs(a) > 1.0f || std::abs(a) < kSmallestSteer ||
+        (FirstTimeWait && Mode != MODE_ADJUST_AIM_SENSITIVITY)) {
+        return;
+    }
+    WinX = static_cast<int>(DrawingRoutines::Instance().LastCalculatedTarvosPerScreen);
+    if (steers) {
+        GunAngle = std::clamp(GunAngle + 2.0f * a * AimSensitivity, kMinGunAngle, kMaxGunAngle);
+    }
+    const engine::Engine* services = GetScene().GetEngine();
+    if (services && services->input && !services->input->HasFocus()) {
+        PauseMode = Mode;
+        SetMode(MODE_PAUSE, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
+        AnalyticsComponent::PauseGame();
+        AnalyticsComponent::TrackScreen(AnalyticsComponent::SCREEN_PAUSED);
+    }
+}
+
+void GameManager::MouseMove()
+{
+    const engine::Engine* services = GetScene().GetEngine();
+    if (!services || !services->input) {
+        return;
+    }
+    const engine::Input& input = *services->input;
+    const float now = static_cast<float>(GetScene().GetTime().RealtimeSinceStartup());
+    const engine::Vec2 screenSize = ScreenSize(services->screen);
+    Timing& timing = Timing::Instance();
+
+    // The mouse reaches play as finger 0 of the touches, so without a touch nothing steers but a
+    // gyroscope.
+    const bool gyro = PlayerData::UseGyroToAim() && services->screen && services->screen->HasGyroscope();
+    float a = 0.0f;
+    if (gyro) {
+        a = 4.0f * gyroSteeringWheelRotation;
+    } else if (!input.Touches().empty()) {
+        const int finger = input.Touches().front().fingerId;
+        float d = 0.0f;
+        for (const engine::Touch& touch : input.Touches()) {
+            if (touch.fingerId == finger) {
+                d += touch.delta.x;
+            }
+        }
+        if (std::isnan(d)) {
+            d = 0.0f;
+        }
+        const float moved = d;
+        // The first movement of a touch can carry the jump from where the finger landed.
+        if (lastTouchDeltaX == 0.0f) {
+            d = std::clamp(d, -FIRST_DELTA_X_LIMIT, FIRST_DELTA_X_LIMIT);
+        }
+        lastTouchDeltaX = moved;
+        const float width = DrawingRoutines::Instance().SCREEN_WIDTH();
+        a = width > 0.0f ? d / width * 2.0f : 0.0f;
+    }
+
+    Firezone.shown = PlayerData::FirezoneEnabled();
+    const bool over = IsPointerOverFireZoneObject();
+    const engine::GameObject* selected = nullptr;
+    const bool firezoneOn = PlayerData::FirezoneEnabled();
+
+    if (input.MouseDown() && clickIsntOnGameButton(selected) && !mouseButtonDown) {
+        mouseButtonDown = !(firezoneOn && over);
+        timing.MouseClickStarttime = now;
+    }
+
+    const std::vector<Gesture> gestures = gestureTracker.RecordAndCalculateGestures(input, now, screenSize);
+    const bool tap = !gestures.empty() && gestures[gestures.size() == 1 ? 0 : 1].type == GestureType::Tap;
+
+    if (input.MouseUp()) {
+        mouseButtonDown = false;
+        if (clickIsntOnGameButton(selected) && (!firezoneOn || over)) {
+            timing.MouseClickEndtime = now;
+            if (tap && timing.IsMouseTap()) {
+                MouseClick = true;
+            }
+        }
+    }
+
+    SteerLauncher(a, gyro || mouseButtonDown);
+}
+
+void GameManager::RunGame()
+{
+    const engine::Engine* services = GetScene().GetEngine();
+    if (services && services->input && services->screen) {
+        Firezone.Update(*services->input, static_cast<float>(GetScene().GetTime().RealtimeSinceStartup()),
+                        ScreenSize(services->screen), IsLandscape,
+                        RemoteConfigSettings::instance().SecondsToHoldFirezoneToMove());
+    }
+    MouseMove();
+
+    DrawBoardTarvos();
+
+    if (WeDied) {
+        EndTimer += Timing::Instance().timefactor;
+        if (EndTimer > kEndWait || MouseClick) {
+            SetMode(MODE_POPUP_BEFORE_MENU, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
+            if (WeDied) {
+                SetMode(MODE_PAUSE_GAMEPLAY_CONT_ANIM, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
+            }
+            MouseClick = false;
+        }
+    }
+}
+
+void GameManager::DismissPreGamePopup()
+{
+    FirstTimeWait = false;
+    MouseClick = false;
+    Firezone.shown = PlayerData::FirezoneEnabled();
+}
+
+void GameManager::DoBonus()
+{
+    SetMode(MODE_PAUSE_GAMEPLAY_CONT_ANIM, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
+}
+
+void GameManager::DrawBoardTarvos()
+{
+    const int columns = DrawingRoutines::Instance().kBallColumns;
+    for (int col = 0; col < columns; ++col) {
+        for (int row = 0; row < kGridSize; ++row) {
+            const TarvoState state = AnimTarvo[col][row].state;
+            const bool animating = state == TARVO_SINKING || state == TARVO_UNSINKING || state == TARVO_FLASHING;
+            // An empty cell's picture is hidden when it is drawn.
+            UpdateBoardTarvoPose(col, row, !animating && MapValue[col][row] != TARVO_EMPTY);
+        }
+    }
+}
+
+void GameManager::UpdateBoardTarvoPose(int col, int row, bool pictureShown)
+{
+    if (FirstTimeWait) {
+        return;
+    }
+    int& pose = Pose[col][row];
+    if (!pictureShown) {
+        if (pose % 2 == 1) {
+            pose = 0;
+            ++numOfChangesAllowed;
+        }
+        return;
+    }
+    const std::int64_t now = Timing::Instance().timeGetTime() * kTicksPerMs;
+    if (pose % 2 == 1) {
+        if (now > PoseChangeTime[col][row]) {
+            pose = (pose + 1) % TarvoSprite::NUM_OF_ADJUSTED_POSES;
+            ++numOfChangesAllowed;
+        }
+    } else if (numOfChangesAllowed > 0) {
+        const int r = RandomGenerator::NewRandNotArena();
+        if (Timing::Instance().timefactor > static_cast<float>(r % 100000)) {
+            const int r2 = RandomGenerator::NewRandNotArena();
+            pose = (pose + 2 * r2 + 1) % TarvoSprite::NUM_OF_ADJUSTED_POSES;
+            PoseChangeTime[col][row] = now + kBlinkTicks;
+            --numOfChangesAllowed;
+        }
+    }
+}
+
+} // namespace tarvo
