@@ -3,6 +3,7 @@
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Log.h"
+#include "play/LevelLoader.h"
 #include "player/PlayerData.h"
 #include "services/AnalyticsNames.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 struct AnalyticsState {
     AnalyticsComponent::Sinks sinks;
-    std::function<int()> currentLevel;
     std::string currentScreen;
     std::string lastScreen;
     bool clientFailureLogged = false;
@@ -64,11 +64,6 @@ void AnalyticsComponent::Bind(const Sinks& sinks)
     State().sinks = sinks;
 }
 
-void AnalyticsComponent::SetLevelSource(std::function<int()> currentLevel)
-{
-    State().currentLevel = std::move(currentLevel);
-}
-
 void AnalyticsComponent::Reset()
 {
     State() = AnalyticsState{};
@@ -110,9 +105,7 @@ void AnalyticsComponent::LogEvent(const std::string& name, const std::vector<Par
 
 std::string AnalyticsComponent::levelNameAsString()
 {
-    const auto& currentLevel = State().currentLevel;
-    const int level = currentLevel ? currentLevel() : 0;
-    return std::string(EnumeratorName(PlayerData::difficulty())) + "_" + std::to_string(level);
+    return std::string(EnumeratorName(PlayerData::difficulty())) + "_" + std::to_string(LoadLevs::Instance().CurrLevel);
 }
 
 void AnalyticsComponent::TrackScreen(const std::string& screenName)

@@ -11,7 +11,6 @@
 #include "player/Difficulty.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -204,7 +203,7 @@ public:
         engine::Dispatcher* dispatcher = nullptr;
     };
     static void Bind(const Sinks& sinks);
-    // Unbinds the sinks and the level source and forgets the screens, so a test starts clean.
+    // Unbinds the sinks and forgets the screens, so a test starts clean.
     static void Reset();
 
     // What the revive events report about the offer on screen.
@@ -225,13 +224,10 @@ public:
         int totalActiveDaysSinceInstall = 0;
     };
 
-    // Where the level loader's current level number comes from (0 while none is bound).
-    static void SetLevelSource(std::function<int()> currentLevel);
-
     void Start() override;
 
     static void LogEvent(const std::string& name, const std::vector<ParameterForAnalytics>& parameters = {});
-    // The player's difficulty's enumerator name, "_", the current level number: "DIFF_PUZZLE_12".
+    // The player's difficulty's enumerator name, "_", the level loader's current level: "DIFF_PUZZLE_12".
     static std::string levelNameAsString();
 
     static void TrackScreen(const std::string& screenName);

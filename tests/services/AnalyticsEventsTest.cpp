@@ -3,6 +3,7 @@
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Log.h"
+#include "play/LevelLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ protected:
     void SetUp() override
     {
         tarvo::PlayerData::difficulty.Set(tarvo::DIFF_EASY);
-        AnalyticsComponent::SetLevelSource([] { return 3; });
+        tarvo::LoadLevs::Instance().CurrLevel = 3;
     }
     servicestest::AnalyticsLog log;
 };

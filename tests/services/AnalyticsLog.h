@@ -4,6 +4,7 @@
 
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/store/PreferenceStore.h"
+#include "play/LevelLoader.h"
 #include "player/PlayerData.h"
 #include "services/AnalyticsComponent.h"
 #include "support/TempDir.h"
@@ -28,6 +29,7 @@ public:
     {
         tarvo::PlayerData::Unbind();
         tarvo::AnalyticsComponent::Reset();
+        tarvo::LoadLevs::Reset();
     }
 
     std::chrono::system_clock::time_point now = std::chrono::sys_days(std::chrono::year(2026) / 1 / 10);
