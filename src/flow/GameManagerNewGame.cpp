@@ -95,12 +95,10 @@ void GameManager::SetupNewGame()
 
     LoadLevs& levels = LoadLevs::Instance();
     levels.CurrLevel = FirstLevel(diff);
-    if (PlaysLevelFiles(diff)) {
-        levels.LoadMap(diff == DIFF_PUZZLE ? LoadLevelType::Puzzle : LoadLevelType::TimeAttack);
-    }
     LevelData::Instance().SetupPuzzleLevelOrder();
     // Only the level files have levels to skip; the journey counts its own levels.
     if (PlaysLevelFiles(diff)) {
+        levels.LoadMap(diff == DIFF_PUZZLE ? LoadLevelType::Puzzle : LoadLevelType::TimeAttack);
         SkipEmptyLevels();
     }
 
