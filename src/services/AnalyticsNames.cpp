@@ -53,7 +53,7 @@ const char* EnumeratorName(TarvoType kind)
         TARVO_ENUMERATOR(TARVO_ROBOT)
         TARVO_ENUMERATOR(TARVO_TYPE_INVALID)
     }
-    return "TARVO_TYPE_INVALID";
+    return "TARVO_UNKNOWN";
 }
 
 const char* EnumeratorName(GameMode mode)
