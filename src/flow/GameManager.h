@@ -207,6 +207,8 @@ public:
     void DrawBoardTarvos();
     // One cell's blinking; pictureShown is whether the cell's resting picture is drawn.
     void UpdateBoardTarvoPose(int col, int row, bool pictureShown);
+    // Hands the first tap of a level and the robot's errand to the hooks the launcher calls.
+    bool WirePlayHooks();
 
     // ---- The last step of start-up ---------------------------------------------------------
     // Replaces the seed taken from the current time (the command line's --seed).
@@ -444,6 +446,7 @@ public:
 private:
     // Set when the controller is made: every controller plays with its own ceiling and win test.
     [[maybe_unused]] bool m_ceilingHooksWired = WireCeilingHooks();
+    [[maybe_unused]] bool m_playHooksWired = WirePlayHooks();
     // The zoomed board window kept from the last zoomed layout, re-applied on applyOrthoLeftTop.
     engine::Vec2 m_zoomedOrthoLeftTop;
     bool m_pieceVisualsMade = false;

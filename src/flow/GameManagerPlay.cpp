@@ -7,7 +7,10 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "play/DrawingRoutines.h"
+#include "play/GlobalMembers.h"
 #include "play/RandomGenerator.h"
+#include "play/Robot.h"
+#include "play/Shot.h"
 #include "play/Timing.h"
 #include "player/PlayerData.h"
 #include "services/AnalyticsComponent.h"
@@ -33,7 +36,47 @@ engine::Vec2 ScreenSize(const engine::Screen* screen)
                   : engine::Vec2{};
 }
 
+// One piece's step, by its state. The launcher and the flight move the shot; the aiming guide
+// renews the path of the current aim (and with it whether a shot would go astray); a piece the
+// robot brought waits at the launcher.
+void StepPiece(TarvoSprite& piece, GameManager& controller)
+{
+    switch (piece.state) {
+    case TARVO_WAITING:
+        Shot::LauncherStep(piece, controller);
+        break;
+    case TARVO_FLYING:
+        Shot::FlightStep(piece, controller);
+        break;
+    case TARVO_AIMER:
+        if (controller.Mode != MODE_BONUS && !controller.WeDied) {
+            GlobalMembers::ColorMod += Timing::Instance().timefactor * 0.2f;
+            Shot::SetPath(piece, controller);
+        }
+        break;
+    case TARVO_ROBOTWAITING:
+        piece.x = DrawingRoutines::Instance().CenterX;
+        piece.y = DrawingRoutines::Instance().CenterY;
+        break;
+    default:
+        break;
+    }
+}
+
+bool AimerShown(Difficulty difficulty)
+{
+    return !PlayerData::RunGOTD() &&
+           (PlayerData::UseAimer() || (difficulty == DIFF_CHILD && !PlayerData::NoChildAimer()));
+}
+
 } // namespace
+
+bool GameManager::WirePlayHooks()
+{
+    hooks.DismissPreGamePopup = [this] { DismissPreGamePopup(); };
+    hooks.SendRobot = [this] { Robot::Instance(*this).Send(); };
+    return true;
+}
 
 bool GameManager::clickIsntOnGameButton(const engine::GameObject* selected)
 {
@@ -109,7 +152,8 @@ void GameManager::MouseMove()
         a = width > 0.0f ? d / width * 2.0f : 0.0f;
     }
 
-    Firezone.shown = PlayerData::FirezoneEnabled();
+    // The zone shows with the goodie bar, when the player has it switched on.
+    Firezone.shown = GoodieBarShown && PlayerData::FirezoneEnabled();
     const bool over = IsPointerOverFireZoneObject();
     const engine::GameObject* selected = nullptr;
     const bool firezoneOn = PlayerData::FirezoneEnabled();
@@ -144,26 +188,52 @@ void GameManager::RunGame()
                         RemoteConfigSettings::instance().SecondsToHoldFirezoneToMove());
     }
     MouseMove();
+    Shot::AngleY = std::sin(static_cast<double>(GunAngle) - kGunAnglePi);
+    Shot::AngleX = std::cos(static_cast<double>(GunAngle) - kGunAnglePi);
 
+    // The game screen: the board's resting pieces and the robot.
     DrawBoardTarvos();
+    Robot::Instance(*this).Handle(*this);
+
+    for (TarvoSprite& rowBuilder : AnimRowBuilder) {
+        StepPiece(rowBuilder, *this);
+    }
+    StepPiece(CurrentTarvo, *this);
+    StepPiece(VatorTarvo, *this);
+    StepPiece(RobotTarvo, *this);
+    if (AimerShown(PlayerData::difficulty())) {
+        StepPiece(Aimer, *this);
+    }
+    TarvoSprite::NoSinkers = true;
+    const int columns = DrawingRoutines::Instance().kBallColumns;
+    for (int col = 0; col < columns; ++col) {
+        for (int row = 0; row < kGridSize; ++row) {
+            StepPiece(AnimTarvo[col][row], *this);
+        }
+    }
 
     if (WeDied) {
         EndTimer += Timing::Instance().timefactor;
         if (EndTimer > kEndWait || MouseClick) {
             SetMode(MODE_POPUP_BEFORE_MENU, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
+            handleLives();
             if (WeDied) {
                 SetMode(MODE_PAUSE_GAMEPLAY_CONT_ANIM, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
             }
+            LevelSignShown = false;
             MouseClick = false;
         }
     }
+    StepPiece(PauseHint, *this);
 }
 
 void GameManager::DismissPreGamePopup()
 {
+    LevelSignShown = false;
     FirstTimeWait = false;
     MouseClick = false;
-    Firezone.shown = PlayerData::FirezoneEnabled();
+    GoodieBarShown = true;
+    PreGamePopupShowing = false;
 }
 
 void GameManager::DoBonus()

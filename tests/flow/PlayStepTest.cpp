@@ -3,6 +3,7 @@
 #include "GameManagerFixture.h"
 
 #include "engine/store/PreferenceStore.h"
+#include "play/Robot.h"
 #include "player/PlayerData.h"
 
 #include <gtest/gtest.h>
@@ -18,11 +19,16 @@ protected:
     void SetUp() override
     {
         PlayerData::Bind(store);
+        Robot::Reset();
         s.screen.SetSize(1000, 600);
         gm.Mode = MODE_PLAYGAME;
         s.Step(); // lays the screen out
     }
-    void TearDown() override { PlayerData::Unbind(); }
+    void TearDown() override
+    {
+        Robot::Reset();
+        PlayerData::Unbind();
+    }
 
     // A press held from the middle of the screen, with a first small move so later moves are not
     // clamped as a finger's landing jump.
@@ -168,18 +174,37 @@ TEST_F(PlayStep, ATapRaisesTheClickAndADragDoesNot)
     EXPECT_FALSE(gm.MouseClick);
 }
 
-TEST_F(PlayStep, TheFirstTapOfALevelOnlyDismissesThePreGamePopup)
+TEST_F(PlayStep, TheFirstTapOfALevelOnlyDismissesThePreGamePopupAndTheNextOneFires)
 {
+    gm.CurrentTarvo.type = TARVO_ZOD;
+    gm.CurrentTarvo.SetState(TARVO_WAITING);
+    gm.VatorTarvo.type = TARVO_JAKE;
+    gm.VatorTarvo.SetState(TARVO_VATOR);
     gm.FirstTimeWait = true;
-    gm.MouseClick = true;
-    gm.DismissPreGamePopup();
+    gm.PreGamePopupShowing = true;
+    gm.LevelSignShown = true;
+
+    Tap();
     EXPECT_FALSE(gm.FirstTimeWait);
+    EXPECT_FALSE(gm.PreGamePopupShowing);
+    EXPECT_FALSE(gm.LevelSignShown);
+    EXPECT_TRUE(gm.GoodieBarShown);
     EXPECT_FALSE(gm.MouseClick);
+    EXPECT_EQ(gm.CurrentTarvo.state, TARVO_WAITING);
     EXPECT_EQ(gm.TarvosUsed, 0);
+
+    Tap();
+    EXPECT_EQ(gm.CurrentTarvo.state, TARVO_FLYING);
+    EXPECT_EQ(gm.TarvosUsed, 1);
+    // The robot carries the lift's piece over to the launcher.
+    EXPECT_EQ(gm.RobotTarvo.type, TARVO_JAKE);
+    EXPECT_EQ(gm.VatorTarvo.type, TARVO_EMPTY);
+    EXPECT_EQ(Robot::Instance(gm).action, ROBOT_LEFT);
 }
 
 TEST_F(PlayStep, AfterALossATapEndsTheWaitAtOnce)
 {
+    PlayerData::difficulty.Set(DIFF_EASY);
     gm.WeDied = true;
     s.Step();
     EXPECT_EQ(gm.Mode, MODE_PLAYGAME);
@@ -191,6 +216,7 @@ TEST_F(PlayStep, AfterALossATapEndsTheWaitAtOnce)
 
 TEST_F(PlayStep, AfterALossWithoutATapTheWaitLastsUntilTheEndTimerPassesItsLimit)
 {
+    PlayerData::difficulty.Set(DIFF_HARD);
     gm.WeDied = true;
     float before = gm.EndTimer;
     int frames = 0;
@@ -203,6 +229,17 @@ TEST_F(PlayStep, AfterALossWithoutATapTheWaitLastsUntilTheEndTimerPassesItsLimit
     EXPECT_LE(before, GameManager::kEndWait);
     EXPECT_GT(gm.EndTimer, GameManager::kEndWait);
     EXPECT_GT(frames, 1);
+}
+
+TEST_F(PlayStep, AfterALossInTimeAttackALifeLeftPlaysTheLevelAgain)
+{
+    PlayerData::difficulty.Set(DIFF_TIME_ATTACK);
+    PlayerData::Lives.Set(2);
+    gm.WeDied = true;
+    Tap();
+    EXPECT_FALSE(gm.WeDied);
+    EXPECT_EQ(PlayerData::Lives(), 1);
+    EXPECT_NE(gm.Mode, MODE_PAUSE_GAMEPLAY_CONT_ANIM);
 }
 
 TEST_F(PlayStep, LosingFocusWhileSteeringPausesTheGame)
@@ -219,6 +256,7 @@ TEST_F(PlayStep, LosingFocusWhileSteeringPausesTheGame)
 TEST_F(PlayStep, APressThatStartsOnTheFireZoneDoesNotSteerAndFiresOnlyAsATap)
 {
     PlayerData::FirezoneEnabled.Set(true);
+    gm.GoodieBarShown = true;
     // The zone sits at the screen centre, where the presses land.
     PressAndStartDragging();
     EXPECT_FALSE(gm.mouseButtonDown);
