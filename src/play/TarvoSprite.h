@@ -111,7 +111,32 @@ public:
     // Shows or hides the picture of the instance.
     void SetTarvoActive(bool active);
 
+    // One step of play by the piece's state: moves it by the clock's timing factor and draws it.
+    void Handle(GameManager& gm);
+    // Draws the piece where it is, with its pose, rotation and scale 1 (a stone with its orbiters).
+    void Draw(GameManager& gm);
+    // Draws the piece where it is at the given scale.
+    void DrawScale(GameManager& gm, float drawScale);
+
 private:
+    // Advances the pose about once every `every` units of play time, at most once in `fewest` frames.
+    void Blink(float every, int fewest);
+    void StepTransporting(GameManager& gm);
+    void StepFalling(GameManager& gm);
+    void StepSinking(GameManager& gm);
+    void StepVator(GameManager& gm);
+    void StepGameOver(GameManager& gm);
+    void StepJiggle(GameManager& gm);
+    void StepRobotWaiting(GameManager& gm);
+    void StepPauseHint();
+    void StepRowBuilding(GameManager& gm);
+    void StepFlashing(GameManager& gm);
+    void StepAimer(GameManager& gm);
+    // A carried or flashing piece's animation is over: its box and spokes go with it.
+    void FinishCarried();
+    // Places the instance at (atX, atY) with this scale and rotation, showing the kind's picture.
+    void PlacePicture(GameManager& gm, TarvoType kind, double atX, double atY, float drawScale);
+
     void CreateInstance(GameManager& gm, const std::string& name, engine::GameObject* parent);
     // Takes the instance's decorations, hides the box and links them back to this piece.
     void ResetDecorations();
