@@ -7,6 +7,7 @@
 #include "flow/GameManager.h"
 #include "flow/audio/AudioManager.h"
 #include "play/LevelLoader.h"
+#include "play/ResourceTexts.h"
 #include "play/Timing.h"
 #include "player/PlayerData.h"
 
@@ -42,10 +43,13 @@ int PiecesOnBoard(const GameManager& gm)
 
 GameHooks BootstrapGame(engine::Engine& engine, const Options& options)
 {
+    SetResourceRoot(TARVO_RESOURCE_DIR);
     const engine::Time& time = *engine.time;
     PlayerData::Bind(*engine.preferences, {.utcNow = [&time] { return time.UtcNow(); },
                                            .currentLevel = [] { return LoadLevs::Instance().CurrLevel; }});
     ApplyPreferences(options);
+    GameHooks hooks;
+    hooks.services = std::make_unique<OutsideServices>(engine);
     Timing::Create(engine.time->MonotonicClock());
 
     engine::Scene& scene = *engine.scene;
@@ -56,7 +60,6 @@ GameHooks BootstrapGame(engine::Engine& engine, const Options& options)
     }
     gm.completeInitGameManagerAfterLoadingRewardedVideo();
 
-    GameHooks hooks;
     hooks.summary = [&gm] {
         nlohmann::ordered_json fields;
         fields["mode"] = GameModeName(gm.Mode);

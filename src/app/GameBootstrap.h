@@ -4,16 +4,20 @@
 
 #include "app/CommandLine.h"
 #include "engine/Engine.h"
+#include "services/OutsideServices.h"
 
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <memory>
 
 namespace tarvo {
 
 struct GameHooks {
     // Fields the game adds to the --summary object (its mode, score, ...), called at exit.
     std::function<nlohmann::ordered_json()> summary;
+    // Analytics and remote configuration, kept for the whole run.
+    std::unique_ptr<OutsideServices> services;
 };
 
 // Called once the engine's services are up, before the first frame.

@@ -1,1 +1,0 @@
-// Keeps a library buildable while its folders are still empty.
