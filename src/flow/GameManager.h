@@ -29,6 +29,8 @@ class Texture;
 
 namespace tarvo {
 
+struct GameScreenObjects;
+
 // How the pieces of a drop leave the board (sound or parachute).
 enum DropType : std::int32_t {
     DropType_Wee = 0,
@@ -109,6 +111,7 @@ public:
     TarvoPictures SpikeSprites;
     TarvoPictures SkullSprites;
     TarvoPictures StoneSprites; // closed (pose 0) and glowing
+    TarvoPictures RowBuilderSprites; // plain (pose 0) and lit
     std::shared_ptr<engine::Texture> Geji;
 
     // Counters of the level. TarvoCount counts kinds 0 to 7 on the board and in launcher and lift.
@@ -224,6 +227,10 @@ public:
     engine::Vec2 resolution; // the usable size last laid out for
     bool IsLandscape = false;
     bool applyOrthoLeftTop = false; // forces a re-layout on the next frame
+
+    // The game screen's scene objects (camera, canvas, pictures and texts), built on first use by
+    // GameScreen::Objects.
+    std::shared_ptr<GameScreenObjects> GameScreenObjectsHeld;
 
     // Flags of start-up.
     bool remoteTarvoSetLoaded = false;

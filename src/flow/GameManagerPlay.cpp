@@ -191,9 +191,8 @@ void GameManager::RunGame()
     Shot::AngleY = std::sin(static_cast<double>(GunAngle) - kGunAnglePi);
     Shot::AngleX = std::cos(static_cast<double>(GunAngle) - kGunAnglePi);
 
-    // The game screen: the board's resting pieces and the robot.
-    DrawBoardTarvos();
-    Robot::Instance(*this).Handle(*this);
+    // The game screen: danger bar, the board's resting pieces, ceiling, turret and the robot.
+    DrawingRoutines::Instance().DrawGameScreen(*this);
 
     for (TarvoSprite& rowBuilder : AnimRowBuilder) {
         StepPiece(rowBuilder, *this);
@@ -243,12 +242,21 @@ void GameManager::DoBonus()
 
 void GameManager::DrawBoardTarvos()
 {
-    const int columns = DrawingRoutines::Instance().kBallColumns;
+    DrawingRoutines& drawing = DrawingRoutines::Instance();
+    const int columns = drawing.kBallColumns;
     for (int col = 0; col < columns; ++col) {
         for (int row = 0; row < kGridSize; ++row) {
             const TarvoState state = AnimTarvo[col][row].state;
             const bool animating = state == TARVO_SINKING || state == TARVO_UNSINKING || state == TARVO_FLASHING;
-            // An empty cell's picture is hidden when it is drawn.
+            TarvoSprite& picture = TarvoOnTarvoBoard[col][row];
+            if (animating) {
+                picture.SetInstanceActive(false);
+            } else {
+                // An empty cell's picture is hidden when it is drawn.
+                drawing.DrawTarvo(*this, MapValue[col][row], Pose[col][row], picture,
+                                  static_cast<float>(col) + 0.5f * static_cast<float>(row % 2),
+                                  static_cast<float>(row + WallDrops), 1.0f, 0.0f, true);
+            }
             UpdateBoardTarvoPose(col, row, !animating && MapValue[col][row] != TARVO_EMPTY);
         }
     }

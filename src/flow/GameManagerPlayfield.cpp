@@ -83,6 +83,7 @@ void GameManager::SetupPlayfieldLocations()
         m_zoomedOrthoLeftTop = {layout.OrthoLeft, layout.OrthoTop};
     }
     initalizeTarvosAndCreatePrefabsWhenNeeded();
+    layout.PlaceTopAndBottomBar(*this, layout.sceneLayout.screenWidthInTarvoUnits);
 }
 
 void GameManager::setLastDifficultyAndPLayFieldLocationsAndBG(Difficulty difficulty)

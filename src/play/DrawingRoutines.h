@@ -3,13 +3,24 @@
 
 #include "engine/core/GameObject.h"
 #include "play/Tarvo.h"
+#include "play/TarvoType.h"
 #include "player/PlayerEnums.h"
+
+#include <cstddef>
 
 namespace engine {
 class Screen;
 } // namespace engine
 
 namespace tarvo {
+
+class GameManager;
+class TarvoSprite;
+struct ScreenRawImage;
+struct ScreenText;
+
+// The parts of the launcher that DrawGunPart knows.
+enum GunPart { GUN_BASE = 0, GUN_PART = 1, GUN_STAR = 2 };
 
 // What a layout decided for the scene objects around the board (cameras, score backing, top bar,
 // danger band, zoom button); the controller applies it to its objects. Sizes and positions in
@@ -180,6 +191,43 @@ public:
     engine::Vec2 TransformLocalScaleByTarvoSize(float x, float y) const;
     // Places a scene object (a piece, a mask) at a board position.
     void SetPositionOnBoardUsingTarvoGLUnits(engine::GameObject& obj, float x, float y) const;
+
+    // ---- Game screen drawing ------------------------------------------------------------------
+    // The danger level shown, moving towards CounterInterval, and the ceiling height shown (rows),
+    // moving towards the controller's WallDrops.
+    float CounterY = 0.0f;
+    float WallY = 0.0f;
+
+    // Once per frame in the play modes: the background set-up after a layout (with UseFastDraw on),
+    // the danger bar, the board's pieces, the ceiling, the launcher's turret and the robot.
+    void DrawGameScreen(GameManager& gm);
+    // After every layout: places and sizes the screen's objects for it.
+    void SetupFastDrawBackground(GameManager& gm);
+    void ResetFastDrawBackground(GameManager& gm) { SetupFastDrawBackground(gm); }
+    // The danger alarm and the meter's easing towards CounterInterval.
+    void DrawDangerBar(GameManager& gm);
+    // The ceiling's easing towards WallDrops (and back up while the sink timer runs).
+    void DrawWall(GameManager& gm);
+    // GUN_PART turns the turret to the controller's GunAngle; the other parts draw nothing.
+    void DrawGunPart(GunPart part, int which, GameManager& gm);
+    void positionDangerBarLiquidAndTarvo(GameManager& gm);
+    void HideUnneededGameBoardUI(GameManager& gm);
+    // After every layout: the top bar, wood buttons and frame across a screen barWidth units wide.
+    void PlaceTopAndBottomBar(GameManager& gm, float barWidth);
+    // Places a tiled picture at board (x, y), w x h units, repeated xRepeat by yRepeat times.
+    void tileRawImage(ScreenRawImage& image, float x, float y, float w, float h, float xRepeat, float yRepeat) const;
+    void placeScoreSignText(GameManager& gm);
+    void placeTarvosUsedSignTextForZoomedMode(GameManager& gm);
+    void placeScoreTextForZoomedMode(ScreenText& text, GameManager& gm);
+    void placeTarvosUsedTextForZoomedMode(ScreenText& text, GameManager& gm);
+    void HideVxrLevelSignTMP(GameManager& gm);
+    // Draws one piece: kind in pose at board (x, y) (or, not board-sized, at a local position),
+    // scaled and turned by rotation degrees.
+    void DrawTarvo(GameManager& gm, TarvoType kind, int pose, TarvoSprite& piece, float x, float y, float scale,
+                   float rotation, bool boardSized);
+    // The frame of a sprite list a pose shows: (pose + 1) / 2 for odd poses, 0 for even ones,
+    // modulo the list's length (0 for an empty list).
+    static std::size_t PoseFrameIndex(int pose, std::size_t frames);
 
     // The creation values, unbound to any screen.
     DrawingRoutines() = default;

@@ -1,0 +1,366 @@
+// The game screen's set-up after every layout: bricks, lives, kill line, launcher, pushers, danger
+// bar, signs, background, the top bar and buttons, and the objects the screen never shows.
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "flow/GameManager.h"
+#include "play/DrawingRoutines.h"
+#include "play/GameScreenObjects.h"
+#include "play/TarvoSprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvo {
+
+namespace {
+
+constexpr float kTopBarArtWidth = 834.0f;
+constexpr float kMeterArtWidth = 340.0f;
+constexpr float kMeterArtHeight = 160.0f;
+constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+constexpr engine::Vec2 kTopLeft{0.0f, 1.0f};
+constexpr engine::Vec2 kBottomLeft{0.0f, 0.0f};
+
+void Show(engine::GameObject* object, bool shown)
+{
+    if (object && object->ActiveSelf() != shown) {
+        object->SetActive(shown);
+    }
+}
+
+// The pivot at board (x, y) of a centre-anchored rectangle, w x h units.
+void Place(const DrawingRoutines& d, engine::RectTransform& rect, engine::Vec2 pivot, float x, float y, float w,
+           float h, float rotation = 0.0f)
+{
+    rect.anchorMin = kCentre;
+    rect.anchorMax = kCentre;
+    rect.pivot = pivot;
+    rect.anchoredPosition = d.RectPositionOnBoardUsingTarvoGLUnits(x, y);
+    rect.sizeDelta = d.RectWidthAndHeightInTarvoUnits(w, h, false);
+    rect.rotationDegrees = rotation;
+    rect.scale = {1.0f, 1.0f};
+}
+
+// The same at a point of the 240 x 160 reference screen.
+void PlaceAtReference(const DrawingRoutines& d, engine::RectTransform& rect, engine::Vec2 pivot, float refX,
+                      float refY, float w, float h)
+{
+    Place(d, rect, pivot, d.GetXInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(refX),
+          d.GetYInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(refY), w, h);
+}
+
+// A rectangle anchored at the top left of the canvas with its pivot there too, at board (x, y).
+void PlaceTopLeftAnchored(const DrawingRoutines& d, engine::RectTransform& rect, float x, float y, float w, float h)
+{
+    rect.SetAnchorsAndPivot(kTopLeft);
+    rect.anchoredPosition = d.RectPositionOnBoardUsingTarvoGLUnitsAnchoredToTopLeft(x, y);
+    rect.sizeDelta = d.RectWidthAndHeightInTarvoUnits(w, h, false);
+    rect.rotationDegrees = 0.0f;
+}
+
+// The row below which a locked-in piece loses the game.
+float KillLineY(const DrawingRoutines& d)
+{
+    return static_cast<float>(d.kBallRows) - 0.5f;
+}
+
+} // namespace
+
+void DrawingRoutines::SetupFastDrawBackground(GameManager& gm)
+{
+    GameScreenObjects& o = GameScreen::Objects(gm);
+    const float px = TARVO_SIZE_IN_PIXELS;
+    const float hu = SCREEN_HEIGHT() / px;
+    const float r = Landscape ? hu : static_cast<float>(kBallRows) + 2.0f;
+    const float columns = static_cast<float>(kBallColumns);
+    const float screenBottom = OrthoTop + hu;
+    const float killY = KillLineY(*this);
+    const bool big = kBallSize == Tarvo::BIG_TARVO_SIZE;
+
+    // 1. Bricks under the board, from the kill line to the bottom of the screen.
+    const float e = big ? 0.648648f : 0.486486f;
+    const float brickWidth = columns + 0.5f;
+    const float brickHeight = std::max(OrthoBottom, screenBottom) - killY;
+    o.DarkBricks.rect->pivot = kTopLeft;
+    tileRawImage(o.DarkBricks, -0.5f, killY, brickWidth, brickHeight, e * 0.5f * brickWidth, e * 0.5f * brickHeight);
+
+    // 2. Lives: the text and three hearts left of the launcher.
+    float v = 0.05f * r;
+    float w = r / 8.0f;
+    if (5.0f * v + w + OrthoLeft > CenterX - 0.5f) {
+        v = (CenterX - 0.5f - OrthoLeft) / 7.5f;
+        w = 2.5f * v;
+    }
+    Place(*this, *o.VxrLivesTMP.rect, Landscape ? engine::Vec2{1.0f, 1.0f} : kTopLeft,
+          Landscape ? OrthoLeft + v + 1.5f * w : OrthoLeft + v, CenterY, w, v);
+    o.VxrLivesTMP.label->SetAlignment(Landscape ? engine::TextAlign::Right : engine::TextAlign::Left);
+    for (std::size_t k = 0; k < o.Hearts.size(); ++k) {
+        const float step = static_cast<float>(k + 1) * v;
+        Place(*this, *o.Hearts[k].rect, kTopLeft, OrthoLeft + v + step + (Landscape ? 1.5f * w : w), CenterY, v, v);
+    }
+
+    // 3. The kill line across the board, and the kill-zone bar along the bottom in landscape.
+    Place(*this, *o.KillZoneLaserImage.rect, kCentre, CenterX, killY, columns + 0.5f, r * 0.001375f);
+    Place(*this, *o.KillZoneLaserRawImage.rect, kCentre, CenterX, killY, columns + 0.5f, r * 0.0859375f);
+    o.KillZoneLaserRawImage.image->SetUvRect({0.0f, 0.0f, std::max(1.0f, std::round(columns * 0.5f)), 1.0f});
+    Show(o.KillZoneBarSafeArea.object, Landscape);
+    if (Landscape) {
+        o.KillZoneBarSafeArea.rect->SetAnchorsAndPivot({0.5f, 0.0f});
+        o.KillZoneBarSafeArea.rect->anchoredPosition = {};
+        o.KillZoneBarSafeArea.rect->sizeDelta = RectWidthAndHeightInTarvoUnits(4.0f * r, 0.2f * r, false);
+    }
+
+    // 4. The pause button at the bottom left (landscape; portrait has the wood one).
+    Show(o.NewPauseButtonRT.object, Landscape);
+    if (Landscape) {
+        o.NewPauseButtonRT.rect->SetAnchorsAndPivot(kBottomLeft);
+        o.NewPauseButtonRT.rect->anchoredPosition = {};
+        o.NewPauseButtonRT.rect->sizeDelta = RectWidthAndHeightInTarvoUnits(0.2f * r, 0.2f * r, false);
+    }
+
+    // 5. The launcher; the turret is centred in its turning container.
+    constexpr float kGun = 2.725f;
+    Place(*this, *o.GunBase.rect, kCentre, CenterX, CenterY, kGun, kGun);
+    Place(*this, *o.GunBottomOfBase.rect, kCentre, CenterX, CenterY, kGun, kGun);
+    const float turretRotation = o.GunTurretContainer.rect->rotationDegrees;
+    Place(*this, *o.GunTurretContainer.rect, kCentre, CenterX, CenterY, kGun, kGun, turretRotation);
+    o.GunTurret.rect->anchorMin = kCentre;
+    o.GunTurret.rect->anchorMax = kCentre;
+    o.GunTurret.rect->pivot = {0.5f, 0.0f};
+    o.GunTurret.rect->sizeDelta = RectWidthAndHeightInTarvoUnits(kGun, kGun, false);
+    o.GunTurret.rect->anchoredPosition = {0.0f, -o.GunTurretContainer.rect->sizeDelta.y * 0.5f};
+
+    // 6. The lift's pushers and its piece.
+    if (Landscape) {
+        PlaceAtReference(*this, *o.TarvoPusherImage.rect, kTopLeft, 204.0f, 136.0f, 16.0f, 1.2f);
+        PlaceAtReference(*this, *o.movingTarvoPusherImage.rect, kTopLeft, TARVO_PUSHER_X_CORD, 136.0f, 0.2f * r, 1.2f);
+        if (gm.VatorTarvo.instTarvo) {
+            SetPositionOnBoardUsingTarvoGLUnits(
+                *gm.VatorTarvo.instTarvo, GetXInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(VATOR_TARVO_X_CORD) - 0.5f,
+                GetYInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(152.0f) - 0.5f);
+        }
+    } else {
+        Place(*this, *o.TarvoPusherImage.rect, {0.0f, 0.5f}, -1.0f, CenterY - 0.6f, 16.0f, 1.2f, 180.0f);
+        Place(*this, *o.movingTarvoPusherImage.rect, {0.0f, 0.5f}, -0.5f, CenterY - 0.6f, 0.2f * r, 1.2f, 180.0f);
+        if (gm.VatorTarvo.instTarvo) {
+            SetPositionOnBoardUsingTarvoGLUnits(*gm.VatorTarvo.instTarvo, 0.0f, CenterY - 0.5f);
+        }
+    }
+
+    // 7. The side danger bar.
+    if (Landscape) {
+        PlaceAtReference(*this, *o.DangerBarBgImage.rect, kTopLeft, 189.0f, 69.0f, 0.2f * r, 0.4f * r);
+        Show(o.DangerSignImage.object, true);
+        PlaceAtReference(*this, *o.DangerSignImage.rect, kCentre, 204.0f, 55.5f, 0.2f * r, 0.2f * r);
+    } else {
+        const float f = hu - r - hu / 20.0f;
+        const float edge = 0.2f * r;
+        const bool fits = f >= 2.0f * edge;
+        const float k = fits ? 1.0f : f / (2.0f * edge);
+        Place(*this, *o.DangerBarBgImage.rect, kTopLeft, OrthoLeft + v, CenterY + v, fits ? edge : f / 2.0f,
+              fits ? 2.0f * edge : f);
+        const float darkWidth = r * 18.0f / 160.0f * k;
+        Place(*this, *o.DangerBarDarkRect.rect, kTopLeft, OrthoLeft + v + 0.1f * r * k - darkWidth / 2.0f,
+              CenterY + 0.05f * r + 0.0375f * r * k, darkWidth, 0.2625f * r * k);
+        Show(o.DangerSignImage.object, false);
+    }
+    // In portrait the top bar's meter shows the danger; the side bar is only laid out.
+    Show(o.DangerBarBgImage.object, Landscape);
+    PlaceAtReference(*this, *o.DangerLabelTMP.rect, kCentre, 204.0f, 55.5f, r * 55.0f / 160.0f, r * 0.10625f);
+
+    // 8. The level sign, the press-to-play sign and the bonus score.
+    if (Landscape) {
+        PlaceAtReference(*this, *o.VxrLevelSignTMP.rect, {0.0f, 0.5f}, 181.0f, 57.0f, 1.5f * r, 0.0875f * r);
+        PlaceAtReference(*this, *o.VxrPressToPlaySignTMP.rect, {0.0f, 0.5f}, 181.0f, 78.0f, 1.5f * r, 0.04375f * r);
+        PlaceAtReference(*this, *o.VxrBonusScoreTMP.rect, kCentre, 118.0f, 90.5f, 1.5f * r, 0.04375f * r);
+    } else {
+        const float middle = static_cast<float>(kBallRows) * 0.5f;
+        Place(*this, *o.VxrLevelSignTMP.rect, kCentre, CenterX, middle, columns, 0.0875f * r);
+        Place(*this, *o.VxrPressToPlaySignTMP.rect, kCentre, CenterX, middle + 0.13125f * r, columns, 0.04375f * r);
+        Place(*this, *o.VxrBonusScoreTMP.rect, kCentre, CenterX + 1.0f, static_cast<float>(kBallRows / 2 + 2), columns,
+              0.04375f * r);
+    }
+    const engine::TextAlign signAlign = Landscape ? engine::TextAlign::Left : engine::TextAlign::Center;
+    o.VxrLevelSignTMP.label->SetAlignment(signAlign);
+    o.VxrPressToPlaySignTMP.label->SetAlignment(signAlign);
+
+    // 9. The background, four by four tiles of 0.75 x 0.5 screen heights, and the hidden level bar.
+    Place(*this, *o.MovingBackground.rect, kCentre, CenterX, static_cast<float>(kBallRows / 2), 3.0f * hu, 2.0f * hu);
+    o.MovingBackground.image->SetUvRect({0.0f, 0.0f, 4.0f, 4.0f});
+    if (Landscape) {
+        o.LevelBar.rect->SetAnchorsAndPivot({0.5f, 0.0f});
+        o.LevelBar.rect->anchoredPosition = {};
+        o.LevelBar.rect->sizeDelta = RectWidthAndHeightInTarvoUnits(4.0f * r, 0.05f * r, false);
+    } else {
+        Place(*this, *o.LevelBar.rect, {0.5f, 1.0f}, CenterX, CenterY, 4.0f * r, 0.05f * r);
+    }
+
+    // 10. What the screen never shows.
+    HideUnneededGameBoardUI(gm);
+
+    // 11. The score and counter signs with their values beside them.
+    placeScoreSignText(gm);
+    placeScoreTextForZoomedMode(o.ScoreText, gm);
+    placeTarvosUsedTextForZoomedMode(o.TarvosUsedText, gm);
+
+    GameScreen::MakePiecePictures(gm, static_cast<int>(std::lround(px)));
+    GameScreen::RefreshPictures(o);
+}
+
+void DrawingRoutines::placeScoreSignText(GameManager& gm)
+{
+    GameScreenObjects& o = GameScreen::Objects(gm);
+    o.ScoreSign.label->SetText("Score: ");
+    o.TarvosUsedSign.label->SetText("Tarvos Used:");
+    if (isZoomActive()) {
+        placeTarvosUsedSignTextForZoomedMode(gm);
+        return;
+    }
+    if (Landscape) {
+        for (auto [sign, across, down, wide] : {std::tuple{&o.ScoreSign, 0.81f, 0.91f, 0.07f},
+                                                std::tuple{&o.TarvosUsedSign, 0.8f, 0.02f, 0.15f}}) {
+            sign->rect->SetAnchorsAndPivot(kTopLeft);
+            sign->rect->anchoredPosition = RectPositionByPercentageOfScreenSizeAnchoredToTopLeft(across, down);
+            sign->rect->sizeDelta = {SCREEN_WIDTH() * wide, SCREEN_HEIGHT() * 0.04f};
+        }
+        return;
+    }
+    const bool narrow = kBallColumns <= 5;
+    const float y = -1.0f - FrameWidth;
+    PlaceTopLeftAnchored(*this, *o.ScoreSign.rect, narrow ? OrthoLeft + 0.1f : -0.5f, y,
+                         SCORE_SIGN_TEXT_HEIGHT_IN_TARVO_UNITS_IN_PORTRAIT * 2.5f,
+                         SCORE_SIGN_TEXT_HEIGHT_IN_TARVO_UNITS_IN_PORTRAIT);
+    PlaceTopLeftAnchored(*this, *o.TarvosUsedSign.rect,
+                         narrow ? OrthoLeft + LastCalculatedTarvosPerScreen - 4.0f : static_cast<float>(kBallColumns) - 3.0f,
+                         y, 2.75f, SCORE_SIGN_TEXT_HEIGHT_IN_TARVO_UNITS_IN_PORTRAIT);
+}
+
+void DrawingRoutines::placeTarvosUsedSignTextForZoomedMode(GameManager& gm)
+{
+    GameScreenObjects& o = GameScreen::Objects(gm);
+    const float height = landscapeZoomMode == LANDSCAPE_ZOOM_MODE::ZOOM2 ? 0.5625f : 0.75f;
+    PlaceTopLeftAnchored(*this, *o.ScoreSign.rect, CenterX + 1.3f, 14.0f, 2.5f * height, height);
+    PlaceTopLeftAnchored(*this, *o.TarvosUsedSign.rect, CenterX - 6.0f, 14.0f, 5.0f * height, height);
+}
+
+namespace {
+
+// A value text right of its sign, at the sign's height, five sign-heights wide.
+void PlaceValueBesideSign(ScreenText& text, const ScreenText& sign, engine::Color color)
+{
+    text.label->SetColor(color);
+    text.rect->anchorMin = sign.rect->anchorMin;
+    text.rect->anchorMax = sign.rect->anchorMax;
+    text.rect->pivot = kTopLeft;
+    const float height = sign.rect->sizeDelta.y;
+    text.rect->anchoredPosition = {sign.rect->anchoredPosition.x + sign.rect->sizeDelta.x * (1.0f - sign.rect->pivot.x),
+                                   sign.rect->anchoredPosition.y + height * (1.0f - sign.rect->pivot.y)};
+    text.rect->sizeDelta = {5.0f * height, height};
+}
+
+} // namespace
+
+void DrawingRoutines::placeScoreTextForZoomedMode(ScreenText& text, GameManager& gm)
+{
+    PlaceValueBesideSign(text, GameScreen::Objects(gm).ScoreSign, {0.3f, 1.0f, 0.3f, 1.0f});
+}
+
+void DrawingRoutines::placeTarvosUsedTextForZoomedMode(ScreenText& text, GameManager& gm)
+{
+    PlaceValueBesideSign(text, GameScreen::Objects(gm).TarvosUsedSign, {0.3f, 1.0f, 1.0f, 1.0f});
+}
+
+void DrawingRoutines::HideUnneededGameBoardUI(GameManager& gm)
+{
+    GameScreenObjects& o = GameScreen::Objects(gm);
+    Show(o.LevelBar.object, false);
+    Show(o.DangerBarDarkRect.object, false);
+    // The top bar's own picture goes; its plank and meter stay.
+    o.TopBarImage.image->SetPictureShown(false);
+}
+
+void DrawingRoutines::PlaceTopAndBottomBar(GameManager& gm, float barWidth)
+{
+    GameScreenObjects& o = GameScreen::Objects(gm);
+    if (o.MainCamera) {
+        o.MainCamera->SetOrthographicSize(sceneLayout.cameraHalfHeight);
+    }
+    const float px = TARVO_SIZE_IN_PIXELS;
+    const float columns = static_cast<float>(kBallColumns);
+
+    // 1. The top bar across the screen above the board, 834 art units wide.
+    const float barX = -0.5f - FrameWidth - (barWidth - (2.0f * FrameWidth + columns + 0.5f)) * 0.5f;
+    const float scale = SCREEN_WIDTH() / kTopBarArtWidth;
+    const float barHeightUnits = std::max(0.0f, -0.75f - OrthoTop);
+    engine::RectTransform& bar = *o.TopBarImage.rect;
+    bar.anchorMin = kCentre;
+    bar.anchorMax = kCentre;
+    bar.pivot = kBottomLeft;
+    bar.anchoredPosition = RectPositionOnBoardUsingTarvoGLUnits(barX, -0.75f);
+    bar.scale = {scale, scale};
+    bar.sizeDelta = {kTopBarArtWidth, scale > 0.0f ? barHeightUnits * px / scale : 0.0f};
+    engine::RectTransform& wood = *o.TopBarWood.rect;
+    wood.anchorMin = {0.0f, 0.0f};
+    wood.anchorMax = {1.0f, 1.0f};
+    wood.sizeDelta = {};
+    wood.anchoredPosition = {};
+    Show(o.TopBarWood.object, !Landscape);
+
+    // The danger meter: in the top bar's left part in portrait, standing in the side bar in landscape.
+    engine::RectTransform& meter = *o.TopBarDangerMeter.rect;
+    meter.anchorMin = kBottomLeft;
+    meter.anchorMax = kBottomLeft;
+    meter.pivot = kCentre;
+    meter.sizeDelta = {kMeterArtWidth, kMeterArtHeight};
+    if (Landscape) {
+        const engine::Rect side{GetXInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(189.0f),
+                                GetYInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(69.0f), 0.2f * SCREEN_HEIGHT() / px,
+                                0.4f * SCREEN_HEIGHT() / px};
+        const engine::Vec2 centre = RectPositionOnBoardUsingTarvoGLUnits(side.x + side.width * 0.5f,
+                                                                        side.y + side.height * 0.5f);
+        const engine::Vec2 origin = bar.anchoredPosition;
+        meter.anchoredPosition = {(centre.x - origin.x) / scale, (centre.y - origin.y) / scale};
+        meter.rotationDegrees = 90.0f;
+        const float fit = std::min(side.height * 0.9f * px / (kMeterArtWidth * scale),
+                                   side.width * 0.8f * px / (kMeterArtHeight * scale));
+        meter.scale = {fit, fit};
+    } else {
+        const float artHeight = bar.sizeDelta.y;
+        const float fit = std::min(1.0f, artHeight * 0.7f / kMeterArtHeight);
+        meter.rotationDegrees = 0.0f;
+        meter.scale = {fit, fit};
+        meter.anchoredPosition = {kTopBarArtWidth * 0.5f, artHeight * 0.6f};
+    }
+    engine::RectTransform& frame = *o.TopBarDangerBarFrame.rect;
+    frame.anchorMin = {0.0f, 0.0f};
+    frame.anchorMax = {1.0f, 1.0f};
+    frame.sizeDelta = {};
+    frame.anchoredPosition = {};
+    engine::RectTransform& liquid = *o.TopBarDangerBarLiquidRect.rect;
+    liquid.anchorMin = {0.0f, 0.5f};
+    liquid.anchorMax = {0.0f, 0.5f};
+    liquid.pivot = {0.0f, 0.5f};
+    liquid.anchoredPosition = {(kMeterArtWidth - 317.0f) * 0.5f, 0.0f};
+    positionDangerBarLiquidAndTarvo(gm);
+
+    // 2. The wood buttons in the bar under the board (portrait; landscape has the pause button).
+    for (auto [button, x] : {std::pair{&o.WoodPauseButton, 8.066667f}, std::pair{&o.WoodHelpButton, 0.65f}}) {
+        Place(*this, *button->rect, kCentre, x, 16.091667f, 1.6f, 1.6f);
+        Show(button->object, !Landscape);
+    }
+
+    // 3. The frame round the board: left and right posts down from the top bar, and the lintel.
+    const float top = -0.5f - FrameWidth;
+    const float bottom = OrthoTop + SCREEN_HEIGHT() / px;
+    Place(*this, *o.FrameBars[0].rect, kTopLeft, -0.5f - FrameWidth, top, FrameWidth, bottom - top);
+    Place(*this, *o.FrameBars[1].rect, kTopLeft, columns, top, FrameWidth, bottom - top);
+    Place(*this, *o.FrameBars[2].rect, kTopLeft, -0.5f - FrameWidth, top, columns + 0.5f + 2.0f * FrameWidth, FrameWidth);
+
+    // 4. What the screen never shows.
+    HideUnneededGameBoardUI(gm);
+    GameScreen::RefreshPictures(o);
+}
+
+} // namespace tarvo
