@@ -435,6 +435,8 @@ public:
     void checkForTests();
     // Hands the ceiling, loss and win operations to the hooks that shots, scoring and the clock call.
     bool WireCeilingHooks();
+    // Hands the stone's explosion and its orbiters to the hooks that shots call.
+    bool WirePieceHooks();
     // The danger meter's ceiling drop: the meter starts again and the ceiling comes down a row.
     void DropCeiling();
     // Every piece of the lowest occupied row of rows 0 to 17 goes at once (a debug drop).
@@ -453,6 +455,7 @@ public:
 private:
     // Set when the controller is made: every controller plays with its own ceiling and win test.
     [[maybe_unused]] bool m_ceilingHooksWired = WireCeilingHooks();
+    [[maybe_unused]] bool m_pieceHooksWired = WirePieceHooks();
     [[maybe_unused]] bool m_playHooksWired = WirePlayHooks();
     // The zoomed board window kept from the last zoomed layout, re-applied on applyOrthoLeftTop.
     engine::Vec2 m_zoomedOrthoLeftTop;

@@ -1,48 +1,67 @@
-// The robot's walk from the lift to the launcher and its hand-over of the next piece.
+// The robot's walk from the lift to the launcher, its hand-over and the turret's recoil.
 #include "play/Robot.h"
 
+#include "engine/core/Scene.h"
 #include "flow/GameManager.h"
 #include "play/DrawingRoutines.h"
+#include "play/KaboomSprite.h"
+#include "play/RandomGenerator.h"
 #include "play/Timing.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace tarvo {
 
 namespace {
 
-// The lift on the 240 x 160 reference screen of a landscape layout.
-constexpr float kLiftReferenceX = 190.0f;
-constexpr float kLiftReferenceY = 152.0f;
-// The carried piece rolls this far right of the robot.
+// The carried piece sits this far to the right of the robot.
 constexpr float kArmLength = 1.5f;
-constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
+constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 
 } // namespace
 
-Robot& Robot::Instance(GameManager& controller)
+Robot& Robot::Instance(GameManager& gm)
 {
     if (!Exists()) {
-        Create().Init(controller);
+        Create().Init(gm);
     }
     return Singleton<Robot>::Instance();
 }
 
-void Robot::Init(const GameManager& /*controller*/)
+float Robot::PusherRestX()
 {
-    const DrawingRoutines& drawing = DrawingRoutines::Instance();
+    const auto& layout = DrawingRoutines::Instance();
+    return layout.Landscape
+               ? layout.GetXInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(DrawingRoutines::TARVO_PUSHER_X_CORD)
+               : layout.vatorPusherPositionWhenOnLeft();
+}
+
+float Robot::LiftX()
+{
+    const auto& layout = DrawingRoutines::Instance();
+    return layout.Landscape
+               ? layout.GetXInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(DrawingRoutines::VATOR_TARVO_X_CORD) -
+                     0.5f
+               : layout.vatorTarvoPositionWhenOnLeft();
+}
+
+void Robot::Init(const GameManager& /*gm*/)
+{
+    const auto& layout = DrawingRoutines::Instance();
     legrotate = 0.0f;
     action = ROBOT_WAIT;
     bodyy = 0.0f;
     armrotate = 180.0f;
-    if (drawing.Landscape) {
-        RobotRightStop = drawing.GetXInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(kLiftReferenceX) + 1.0f;
-        y = drawing.GetYInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(kLiftReferenceY) - 0.5f;
+    if (layout.Landscape) {
+        RobotRightStop =
+            layout.GetXInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(DrawingRoutines::VATOR_TARVO_X_CORD) + 1.0f;
+        y = layout.GetYInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(152.0f) - 0.5f;
     } else {
-        RobotRightStop = drawing.vatorTarvoPositionWhenOnLeft() - 2.0f;
-        y = drawing.CenterY - 0.5f;
+        RobotRightStop = layout.vatorTarvoPositionWhenOnLeft() - 2.0f;
+        y = layout.CenterY - 0.5f;
     }
-    RobotSpeed = (static_cast<float>(drawing.kBallColumns) + 0.5f) * 5.0f;
+    RobotSpeed = (static_cast<float>(layout.kBallColumns) + 0.5f) * 5.0f;
     x = RobotRightStop;
 }
 
@@ -51,12 +70,17 @@ void Robot::Send()
     x = RobotRightStop;
     armrotate = 180.0f;
     action = ROBOT_LEFT;
+    PlayTurretAnimation();
 }
 
-void Robot::Handle(GameManager& controller)
+void Robot::Handle(GameManager& gm)
 {
     const float timefactor = Timing::Instance().timefactor;
+    StepTurret(gm.GetScene().GetTime().DeltaTime());
     switch (action) {
+    case ROBOT_WAIT:
+    case ROBOT_RIGHT:
+        break;
     case ROBOT_HOIST:
         armrotate += RobotSpeed * timefactor;
         if (armrotate > 180.0f) {
@@ -66,40 +90,97 @@ void Robot::Handle(GameManager& controller)
         break;
     case ROBOT_LEFT: {
         legrotate += RobotSpeed * 0.038f * timefactor;
-        // The piece advances in steps, with the legs.
+        // The piece advances in steps.
         x += RobotSpeed * 0.012f * timefactor * std::abs(std::sin(legrotate));
         const float stop = DrawingRoutines::Instance().CenterX - kArmLength;
         if (x >= stop) {
             x = stop;
-            Arrive(controller);
+            Arrive(gm);
         }
         break;
     }
-    case ROBOT_WAIT:
-    case ROBOT_RIGHT:
-        break;
     }
-    // Where the carried piece is while the arm swings.
-    if (action == ROBOT_HOIST || action == ROBOT_LEFT) {
-        controller.RobotTarvo.x = x - kArmLength * std::cos(armrotate * kDegreesToRadians);
-        controller.RobotTarvo.y = y;
+    Draw(gm);
+}
+
+void Robot::Arrive(GameManager& gm)
+{
+    TarvoSprite& carried = gm.RobotTarvo;
+    TarvoSprite& launcher = gm.CurrentTarvo;
+    carried.SetState(TARVO_ROBOTWAITING);
+    gm.VatorTarvo.type = gm.NextTarvo();
+    if (launcher.type == TARVO_EMPTY) {
+        // The shot has locked in already: the launcher takes the piece at once.
+        launcher.type = carried.type;
+        carried.type = TARVO_EMPTY;
+        carried.SetState(TARVO_DONOTHING);
+        CallHook(gm.hooks.CopyOrbiterRow, KaboomSprite::ORBS_ROBOT, KaboomSprite::ORBS_LAUNCHER);
+    }
+    CallHook(gm.hooks.CopyOrbiterRow, KaboomSprite::ORBS_VATOR, KaboomSprite::ORBS_ROBOT);
+    Init(gm);
+    pusherX = PusherRestX();
+}
+
+void Robot::Draw(GameManager& gm)
+{
+    if (action != ROBOT_HOIST && action != ROBOT_LEFT) {
+        return;
+    }
+    const auto& layout = DrawingRoutines::Instance();
+    TarvoSprite& carried = gm.RobotTarvo;
+    const float px = x - kArmLength * std::cos(armrotate * kDegreesToRadians);
+    const float py = y;
+    carried.x = px;
+    carried.y = py;
+    carried.pose = RandomGenerator::NewRandNotArena() % TarvoSprite::NUM_OF_ADJUSTED_POSES;
+    const float lift = LiftX();
+    const float way = std::abs(lift - layout.CenterX);
+    // One full roll over the way.
+    carried.rotation = way > 0.0f ? std::abs(lift - px) * 360.0f / way : 0.0f;
+    carried.Draw(gm);
+
+    float rest = 0.0f;
+    float d = 0.0f;
+    if (layout.Landscape) {
+        d = layout.GetXInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(173.0f);
+        rest = PusherRestX();
+    } else {
+        rest = layout.vatorPusherPositionWhenOnLeft();
+        d = rest + 2.0f;
+    }
+    const float g = d + 0.5f;
+    if (px < g) {
+        pusherX = px - 0.5f; // it pushes the piece
+    } else {
+        const float span = layout.CenterX - g;
+        const float done = span != 0.0f ? (px - g) / span : 1.0f;
+        pusherX = d + (rest - d) * done;
     }
 }
 
-void Robot::Arrive(GameManager& controller)
+void Robot::PlayTurretAnimation()
 {
-    TarvoSprite& carried = controller.RobotTarvo;
-    carried.SetState(TARVO_ROBOTWAITING);
-    controller.VatorTarvo.type = controller.NextTarvo();
-    // A shot that has already locked in left the launcher empty: the piece goes in at once.
-    if (controller.CurrentTarvo.type == TARVO_EMPTY) {
-        controller.CurrentTarvo.type = carried.type;
-        carried.type = TARVO_EMPTY;
-        carried.SetState(TARVO_DONOTHING);
-        CallHook(controller.hooks.CopyOrbiterRow, 1, 2);
+    currentTime = 0.0f;
+    normalizedValue = 0.0f;
+    m_recoiling = true;
+}
+
+void Robot::StepTurret(float seconds)
+{
+    if (!m_recoiling) {
+        return;
     }
-    CallHook(controller.hooks.CopyOrbiterRow, 0, 1);
-    Init(controller);
+    const float rest = -0.5f * turretContainerHeight;
+    const float back = rest - 0.06875f * DrawingRoutines::Instance().SCREEN_HEIGHT();
+    currentTime += seconds;
+    normalizedValue = currentTime / timeOfTurretAnimation;
+    // Down and back up.
+    turretY = normalizedValue <= 0.5f ? rest + (back - rest) * 2.0f * normalizedValue
+                                      : back + (rest - back) * 2.0f * (normalizedValue - 0.5f);
+    if (currentTime > timeOfTurretAnimation) {
+        turretY = rest;
+        m_recoiling = false;
+    }
 }
 
 } // namespace tarvo

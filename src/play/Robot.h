@@ -1,4 +1,5 @@
-// The robot that carries the next piece from the lift to the launcher after each shot.
+// The robot that carries the next piece from the lift to the launcher after each shot, pushing it
+// along the bottom of the play field while the launcher's turret recoils.
 #pragma once
 
 #include "play/Singleton.h"
@@ -21,9 +22,13 @@ enum ROBOT_ACTION : std::int32_t {
 // once when the launcher is empty, and the lift takes the next piece of the sequence.
 class Robot final : public Singleton<Robot> {
 public:
-    // The robot, made and set up on first use.
-    static Robot& Instance(GameManager& controller);
+    // The turret's recoil lasts this long, in seconds.
+    static constexpr float kTurretAnimationSeconds = 0.5f;
 
+    // The robot, made and set up for the current layout on first use.
+    static Robot& Instance(GameManager& gm);
+
+    // Board units; the carried piece is drawn 1.5 units to the right of x.
     float x = 0.0f;
     float y = 0.0f;
     float legrotate = 0.0f;
@@ -32,16 +37,34 @@ public:
     ROBOT_ACTION action = ROBOT_WAIT;
     float RobotSpeed = 0.0f;
     float RobotRightStop = 0.0f;
+    float timeOfTurretAnimation = kTurretAnimationSeconds;
+    float currentTime = 0.0f;
+    float normalizedValue = 0.0f;
 
-    // Back to the start, waiting (also after every arrival and layout).
-    void Init(const GameManager& controller);
-    // A shot was fired: off with the lift's piece.
+    // What the game screen shows of the robot's work: the moving pusher's x in board units, and the
+    // turret picture's y in pixels under its rotation container (0 at rest). The screen tells the
+    // robot the container picture's height with each layout.
+    float pusherX = 0.0f;
+    float turretY = 0.0f;
+    float turretContainerHeight = 0.0f;
+
+    // Back to the start, waiting; on creation, after every layout and at each arrival.
+    void Init(const GameManager& gm);
+    // One step: carries the piece on and hands it over on arrival (the lift is refilled only then).
+    void Handle(GameManager& gm);
+    // The carried piece and the pusher, while the robot hoists or carries.
+    void Draw(GameManager& gm);
+    // A shot was fired: the robot goes for the lift's piece and the turret recoils.
     void Send();
-    // One step by the action.
-    void Handle(GameManager& controller);
+    void PlayTurretAnimation();
 
 private:
-    void Arrive(GameManager& controller);
+    // The pusher's rest x and the lift's x, by orientation.
+    static float PusherRestX();
+    static float LiftX();
+    void Arrive(GameManager& gm);
+    void StepTurret(float seconds);
+    bool m_recoiling = false;
 };
 
 } // namespace tarvo
