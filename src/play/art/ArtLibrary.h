@@ -1,0 +1,154 @@
+// Every picture of the game screen, painted by our own code at the size it is drawn at, and cached.
+//
+// Use: `ArtLibrary::Instance().Texture(ArtId::Jake, frame, pixelSize)` gives a texture to put on a
+// SpriteRenderer (drawn unscaled, one texel to one pixel, when the renderer's size matches).
+// `Picture` gives the same picture as a PixelImage. A request carries the pixel size, so after a
+// layout change the drawing code asks again with the new sizes; each (id, frame, size) is painted
+// once and kept until Clear. Frames wrap: frame n of an id with k frames is frame n mod k.
+//
+// Which picture is which:
+// - Jake ... Spike, Skull: one piece of each kind (CharacterArt(kind)), a round face filling the
+//   square. kFramesPerPoseList (4) frames make the pose list: normal, blink, look left, look right;
+//   frames 4 and 5 are extra expressions (happy, worried).
+// - Stone, Stone1 (cracked), RowBuilder, RowBuilder1, Wildcard: the goodie pieces, square.
+// - Flame (4 frames, point up, flickering), Spark (2 frames), Orbiter: the explosion's parts, square.
+// - ParachuteClosedA/B, ParachuteOpening1/2, ParachuteOpen: drawn above a falling piece; the
+//   canopy fills the top and the cords meet at the bottom centre, where the piece hangs. Square.
+// - Robot (4 walk frames), RobotArm (the claw points down the picture's length, the shoulder at
+//   the top centre; rotate about that point): the carrier. Square.
+// - LauncherBase, BaseBottom, Turret (points up, pivot at the bottom centre), Porthole: square.
+// - Pusher: a horizontal bar of any size. DarkBricks, Background (kBackgroundCount frames): tiles
+//   that repeat seamlessly. Ceiling (bottom edge is the ceiling's line), CeilingRim, KillLine
+//   (horizontal laser), DangerLiquid (horizontal, repeats across): any size.
+// - DangerBarBg (a framed tube, any size), DangerSign and Heart (square).
+// - TopBar: the wooden plank bar, any size; its danger slot is kTopBarDangerSlot in the bar's
+//   reference units (kTopBarReferenceWidth x kTopBarReferenceHeight), scaled with the bar.
+// - PauseButton, HelpButton (square), WoodPopup: a wooden panel of any size whose corners lie
+//   inside kWoodPopupBorder pixels-per-side fraction of its shorter side (stretch the middle).
+#pragma once
+
+#include "engine/platform/Screen.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/Texture.h"
+#include "play/Singleton.h"
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <tuple>
+
+namespace tarvo {
+
+enum class ArtId : int {
+    Jake,
+    Zod,
+    Midoribe,
+    Geji,
+    Sunny,
+    Mildred,
+    Spike,
+    Skull,
+    Stone,
+    Stone1,
+    RowBuilder,
+    RowBuilder1,
+    Wildcard,
+    Flame,
+    Spark,
+    Orbiter,
+    ParachuteClosedA,
+    ParachuteClosedB,
+    ParachuteOpening1,
+    ParachuteOpening2,
+    ParachuteOpen,
+    Robot,
+    RobotArm,
+    LauncherBase,
+    BaseBottom,
+    Turret,
+    Porthole,
+    Pusher,
+    DarkBricks,
+    Ceiling,
+    CeilingRim,
+    KillLine,
+    DangerLiquid,
+    DangerBarBg,
+    DangerSign,
+    Heart,
+    TopBar,
+    PauseButton,
+    HelpButton,
+    WoodPopup,
+    Background,
+};
+constexpr int kArtIdCount = static_cast<int>(ArtId::Background) + 1;
+
+// The character frames, in the order of their list.
+enum CharacterFrame : int {
+    kFrameNormal = 0,
+    kFrameBlink = 1,
+    kFrameLookLeft = 2,
+    kFrameLookRight = 3,
+    kFrameHappy = 4,
+    kFrameWorried = 5,
+};
+// The frames of a kind's pose list (the first four frames of its picture).
+constexpr int kFramesPerPoseList = 4;
+constexpr int kBackgroundCount = 4;
+
+constexpr float kTopBarReferenceWidth = 834.0f;
+constexpr float kTopBarReferenceHeight = 200.0f;
+// Where the danger liquid shows through the top bar: its left edge and full size (317 x 137).
+constexpr engine::Rect kTopBarDangerSlot{258.5f, 31.5f, 317.0f, 137.0f};
+// The wood popup's border, as a fraction of its shorter side.
+constexpr float kWoodPopupBorder = 0.12f;
+
+struct ArtSize {
+    int width = 1;
+    int height = 1;
+};
+
+// The game's name of a picture ("Jake", "Stone1", "ParachuteOpen", "DarkBricks" ...).
+std::string_view ArtName(ArtId id);
+std::optional<ArtId> ArtIdFromName(std::string_view name);
+int FrameCount(ArtId id);
+// The picture of a piece kind 0 to 7 (the seven characters and the skull); empty for others.
+std::optional<ArtId> CharacterArt(int kind);
+
+// Paints one picture (not cached); sizes below 1 become 1.
+engine::PixelImage PaintArt(ArtId id, int frame, ArtSize size);
+
+class ArtLibrary final : public Singleton<ArtLibrary> {
+public:
+    // Valid until Clear.
+    const engine::PixelImage& Picture(ArtId id, int frame, ArtSize size);
+    const engine::PixelImage& Picture(ArtId id, int frame, int pixelSize)
+    {
+        return Picture(id, frame, ArtSize{pixelSize, pixelSize});
+    }
+    std::shared_ptr<engine::Texture> Texture(ArtId id, int frame, ArtSize size);
+    std::shared_ptr<engine::Texture> Texture(ArtId id, int frame, int pixelSize)
+    {
+        return Texture(id, frame, ArtSize{pixelSize, pixelSize});
+    }
+
+    // Forgets every picture (textures already handed out stay alive with their users).
+    void Clear() { m_cache.clear(); }
+    std::size_t CachedCount() const { return m_cache.size(); }
+
+private:
+    struct Entry {
+        engine::PixelImage image;
+        std::shared_ptr<engine::Texture> texture;
+    };
+    using Key = std::tuple<int, int, int, int>;
+
+    Entry& Find(ArtId id, int frame, ArtSize size);
+
+    std::map<Key, Entry> m_cache;
+};
+
+} // namespace tarvo

@@ -1,0 +1,131 @@
+// The house style: ink outlines, shaded balls, glossy highlights, wood grain.
+#include "play/art/ArtDesigns.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvo::art {
+
+using engine::Blend;
+using engine::Color;
+using engine::Paint;
+using engine::Shape;
+using engine::Vec2;
+
+Color Ink(Color base)
+{
+    return engine::Mix(engine::Darker(base, 0.75f), Color{0.08f, 0.06f, 0.12f, 1.0f}, 0.5f);
+}
+
+Color Shade(Color base)
+{
+    // Green fades fastest, so shadows stay saturated and yellows turn amber instead of olive.
+    return {0.55f * base.r + 0.04f, 0.42f * base.g, 0.6f * base.b + 0.06f, base.a};
+}
+
+float OutlineWidth(float radius)
+{
+    return std::max(1.0f, radius * 0.08f);
+}
+
+void Gloss(engine::Painter& painter, Vec2 centre, float radius, float strength)
+{
+    const Vec2 spot{centre.x - 0.36f * radius, centre.y - 0.44f * radius};
+    painter.Fill(Shape::Ellipse(spot, {0.30f * radius, 0.17f * radius}, -0.6f),
+                 Paint::Radial(spot, 0.32f * radius, Color{1, 1, 1, strength}, Color{1, 1, 1, 0.15f * strength}),
+                 Blend::Atop, std::max(1.0f, radius * 0.05f));
+    const Vec2 dot{centre.x - 0.12f * radius, centre.y - 0.62f * radius};
+    painter.Fill(Shape::Circle(dot, 0.06f * radius), Paint::Solid(Color{1, 1, 1, 0.8f * strength}), Blend::Atop);
+}
+
+void Ball(engine::Painter& painter, Vec2 centre, float radius, Color base)
+{
+    const float outline = OutlineWidth(radius);
+    painter.Fill(Shape::Circle({centre.x + 0.04f * radius, centre.y + 0.08f * radius}, radius),
+                 Paint::Solid(Color{0, 0, 0, 0.25f}), Blend::Over, std::max(1.0f, radius * 0.12f));
+    painter.Fill(Shape::Circle(centre, radius), Paint::Solid(Ink(base)));
+    const Vec2 light{centre.x - 0.35f * radius, centre.y - 0.4f * radius};
+    painter.Fill(Shape::Circle(centre, radius - outline),
+                 Paint::Radial(light, 1.55f * radius, engine::Lighter(base, 0.2f), Shade(base), 0.4f * radius));
+    // Light bouncing back from below keeps the lower edge from going flat.
+    painter.Fill(Shape::Circle(centre, radius - outline)
+                     .Subtract(Shape::Circle({centre.x - 0.08f * radius, centre.y - 0.1f * radius}, radius - outline)),
+                 Paint::Solid(engine::WithAlpha(engine::Lighter(base, 0.3f), 0.35f)), Blend::Atop,
+                 std::max(1.0f, radius * 0.08f));
+    Gloss(painter, centre, radius, 0.85f);
+}
+
+void Solid(engine::Painter& painter, const Shape& shape, Color base, float outline)
+{
+    const engine::Rect& b = shape.Bounds();
+    painter.Fill(shape, Paint::Solid(Ink(base)));
+    painter.Fill(shape.Grown(-outline), Paint::Linear({b.x, b.y}, {b.x + 0.3f * b.width, b.y + b.height},
+                                                      engine::Lighter(base, 0.3f), engine::Darker(base, 0.3f)));
+}
+
+void Wood(engine::Painter& painter, const Shape& shape, Color base, float outline, unsigned seed)
+{
+    const engine::Rect& b = shape.Bounds();
+    painter.Fill(shape, Paint::Solid(Ink(base)));
+    const Shape inside = shape.Grown(-outline);
+    painter.Fill(inside, Paint::Linear({b.x, b.y}, {b.x, b.y + b.height}, engine::Lighter(base, 0.18f),
+                                       engine::Darker(base, 0.22f)));
+    // Grain: long thin streaks along the plank, a little wavy, clipped to the wood.
+    const float thickness = std::max(1.0f, b.height * 0.025f);
+    const int streaks = std::clamp(static_cast<int>(b.height / (4.0f * thickness)), 3, 14);
+    for (int i = 0; i < streaks; ++i) {
+        const float y = b.y + b.height * (static_cast<float>(i) + 0.5f + 0.6f * (Noise(seed, i) - 0.5f)) / streaks;
+        const float x0 = b.x + b.width * 0.6f * Noise(seed, i + 40);
+        const float x1 = std::min(b.x + b.width, x0 + b.width * (0.3f + 0.6f * Noise(seed, i + 80)));
+        const float wave = b.height * 0.02f * (Noise(seed, i + 120) - 0.5f);
+        const Shape streak =
+            Shape::Polyline({{x0, y}, {0.5f * (x0 + x1), y + wave}, {x1, y - wave}}, thickness).Intersect(inside);
+        painter.Fill(streak, Paint::Solid(engine::WithAlpha(engine::Darker(base, 0.45f), 0.35f)), Blend::Atop);
+    }
+    // A knot on longer planks.
+    if (b.width > 2.5f * b.height) {
+        const Vec2 knot{b.x + b.width * (0.2f + 0.6f * Noise(seed, 200)), b.y + b.height * 0.5f};
+        const float r = b.height * 0.12f;
+        painter.Fill(Shape::Ellipse(knot, {2.2f * r, r}).Outline(thickness),
+                     Paint::Solid(engine::WithAlpha(engine::Darker(base, 0.5f), 0.4f)), Blend::Atop);
+        painter.Fill(Shape::Ellipse(knot, {r, 0.45f * r}),
+                     Paint::Solid(engine::WithAlpha(engine::Darker(base, 0.55f), 0.6f)), Blend::Atop);
+    }
+    // Lit top edge, shaded bottom edge.
+    painter.Fill(inside.Subtract(inside.Moved({0, outline})),
+                 Paint::Solid(engine::WithAlpha(engine::Lighter(base, 0.5f), 0.6f)), Blend::Atop);
+    painter.Fill(inside.Subtract(inside.Moved({0, -outline})),
+                 Paint::Solid(engine::WithAlpha(engine::Darker(base, 0.5f), 0.6f)), Blend::Atop);
+}
+
+void FillWrapped(engine::Painter& painter, const Shape& shape, const Paint& paint, Blend blend, float feather)
+{
+    const float w = static_cast<float>(painter.Width());
+    const float h = static_cast<float>(painter.Height());
+    const engine::Rect& b = shape.Bounds();
+    for (float dy : {-h, 0.0f, h}) {
+        for (float dx : {-w, 0.0f, w}) {
+            // Only the copies that reach into the image are painted.
+            if (b.x + dx < w + feather && b.x + b.width + dx > -feather && b.y + dy < h + feather &&
+                b.y + b.height + dy > -feather) {
+                engine::Paint moved = paint;
+                moved.start = {paint.start.x + dx, paint.start.y + dy};
+                moved.end = {paint.end.x + dx, paint.end.y + dy};
+                painter.Fill(shape.Moved({dx, dy}), moved, blend, feather);
+            }
+        }
+    }
+}
+
+float Noise(unsigned seed, unsigned index)
+{
+    unsigned v = seed * 0x9E3779B9u ^ (index + 0x7F4A7C15u) * 0x85EBCA6Bu;
+    v ^= v >> 16;
+    v *= 0x7FEB352Du;
+    v ^= v >> 15;
+    v *= 0x846CA68Bu;
+    v ^= v >> 16;
+    return static_cast<float>(v & 0xFFFFFFu) / static_cast<float>(0x1000000u);
+}
+
+} // namespace tarvo::art

@@ -1,0 +1,139 @@
+// The wooden pieces of the interface: the top bar with its danger slot, round buttons, popup panels.
+#include "play/art/ArtDesigns.h"
+
+#include "play/art/ArtLibrary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace tarvo::art {
+
+namespace {
+
+using engine::Blend;
+using engine::Color;
+using engine::Paint;
+using engine::Shape;
+using engine::Vec2;
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+const Color kWood = engine::Rgb(0xB9783F);
+const Color kDarkWood = engine::Rgb(0x7A4A24);
+const Color kLightWood = engine::Rgb(0xE2B277);
+
+void Nail(engine::Painter& painter, Vec2 at, float radius)
+{
+    painter.Fill(Shape::Circle({at.x + 0.3f * radius, at.y + 0.4f * radius}, radius),
+                 Paint::Solid(Color{0, 0, 0, 0.35f}));
+    painter.Fill(Shape::Circle(at, radius), Paint::Radial({at.x - 0.4f * radius, at.y - 0.4f * radius}, 1.4f * radius,
+                                                          engine::Rgb(0xE8E4DC), engine::Rgb(0x5C5650)));
+}
+
+// Planks laid side by side across a rectangle, each with its own grain.
+void Planks(engine::Painter& painter, engine::Rect area, int count, float corner, float line, unsigned seed)
+{
+    const float plankH = area.height / static_cast<float>(count);
+    for (int i = 0; i < count; ++i) {
+        const auto n = static_cast<unsigned>(i);
+        const Color tone = engine::Mix(kWood, i % 2 == 0 ? kLightWood : kDarkWood, 0.15f + 0.2f * Noise(seed, n));
+        Wood(painter, Shape::RoundedRect({area.x, area.y + plankH * static_cast<float>(i), area.width, plankH}, corner),
+             tone, line, seed + n);
+    }
+}
+
+} // namespace
+
+void PaintTopBar(engine::PixelImage& image)
+{
+    engine::Painter painter(image);
+    const float w = static_cast<float>(image.width);
+    const float h = static_cast<float>(image.height);
+    const float ux = w / kTopBarReferenceWidth;
+    const float uy = h / kTopBarReferenceHeight;
+    const float u = std::min(ux, uy);
+    const float line = std::max(1.0f, 4.0f * u);
+    // A frame of dark beams around three planks, nailed at the ends.
+    const Shape outer = Shape::RoundedRect({0, 0, w, h}, 26.0f * u);
+    painter.Fill(outer, Paint::Solid(Ink(kDarkWood)));
+    Wood(painter, outer.Grown(-line), kDarkWood, line, 91);
+    const engine::Rect inner{18.0f * ux, 16.0f * uy, w - 36.0f * ux, h - 32.0f * uy};
+    Planks(painter, inner, 3, 10.0f * u, line, 17);
+    for (float x : {inner.x + 14.0f * ux, inner.x + inner.width - 14.0f * ux}) {
+        for (int i = 0; i < 3; ++i) {
+            Nail(painter, {x, inner.y + inner.height * (static_cast<float>(i) + 0.5f) / 3.0f},
+                 std::max(1.0f, 4.5f * u));
+        }
+    }
+    // The danger slot: a dark recess with a steel bezel; the liquid is drawn over it.
+    const engine::Rect slot{kTopBarDangerSlot.x * ux, kTopBarDangerSlot.y * uy, kTopBarDangerSlot.width * ux,
+                            kTopBarDangerSlot.height * uy};
+    const float bezel = 9.0f * u;
+    const Shape rim = Shape::RoundedRect(
+        {slot.x - bezel, slot.y - bezel, slot.width + 2 * bezel, slot.height + 2 * bezel}, 24.0f * u);
+    painter.Fill(rim.Moved({2.0f * u, 4.0f * u}), Paint::Solid(Color{0, 0, 0, 0.4f}), Blend::Over, 6.0f * u);
+    Solid(painter, rim, engine::Rgb(0x8A96AE), line);
+    const Shape hole = Shape::RoundedRect(slot, 16.0f * u);
+    painter.Fill(hole.Grown(line), Paint::Solid(engine::Rgb(0x141624)));
+    painter.Fill(hole,
+                 Paint::Linear({0, slot.y}, {0, slot.y + slot.height}, engine::Rgb(0x0E1020), engine::Rgb(0x2A3050)));
+}
+
+void PaintWoodButton(engine::PixelImage& image, bool help)
+{
+    engine::Painter painter(image);
+    const float s = static_cast<float>(std::min(image.width, image.height));
+    const Vec2 c{0.5f * image.width, 0.5f * image.height};
+    const float r = 0.45f * s;
+    const float line = OutlineWidth(r);
+    // A round wooden disc with a bevel and a cream symbol.
+    painter.Fill(Shape::Circle({c.x + 0.03f * r, c.y + 0.08f * r}, r), Paint::Solid(Color{0, 0, 0, 0.35f}), Blend::Over,
+                 0.1f * r);
+    Wood(painter, Shape::Circle(c, r), kWood, line, help ? 5u : 6u);
+    painter.Fill(Shape::Circle(c, 0.78f * r).Outline(std::max(1.0f, 0.06f * r)),
+                 Paint::Solid(engine::WithAlpha(kDarkWood, 0.7f)), Blend::Atop);
+    Gloss(painter, c, r, 0.35f);
+    const Color symbol = engine::Rgb(0xFFF2D6);
+    const Color ink = Ink(kDarkWood);
+    const float stroke = 0.16f * r;
+    Shape mark = Shape::Circle(c, 0);
+    if (help) {
+        mark = Shape::Arc({c.x, c.y - 0.18f * r}, 0.22f * r, 1.0f * kPi, 2.35f * kPi, stroke)
+                   .Union(Shape::Segment({c.x + 0.02f * r, c.y + 0.06f * r}, {c.x, c.y + 0.2f * r}, stroke))
+                   .Union(Shape::Circle({c.x, c.y + 0.42f * r}, 0.6f * stroke));
+    } else {
+        mark = Shape::RoundedRect({c.x - 0.3f * r, c.y - 0.35f * r, 0.2f * r, 0.7f * r}, 0.05f * r)
+                   .Union(Shape::RoundedRect({c.x + 0.1f * r, c.y - 0.35f * r, 0.2f * r, 0.7f * r}, 0.05f * r));
+    }
+    painter.Fill(mark.Grown(line), Paint::Solid(ink));
+    painter.Fill(mark, Paint::Solid(symbol));
+}
+
+void PaintWoodPopup(engine::PixelImage& image)
+{
+    engine::Painter painter(image);
+    const float w = static_cast<float>(image.width);
+    const float h = static_cast<float>(image.height);
+    const float s = std::min(w, h);
+    const float border = kWoodPopupBorder * s;
+    const float line = std::max(1.0f, 0.012f * s);
+    // A dark wooden frame, planks inside it and nails in the corners.
+    const Shape outer = Shape::RoundedRect({0, 0, w, h}, 0.6f * border);
+    painter.Fill(outer, Paint::Solid(Ink(kDarkWood)));
+    Wood(painter, outer.Grown(-line), kDarkWood, line, 33);
+    const engine::Rect inner{0.55f * border, 0.55f * border, w - 1.1f * border, h - 1.1f * border};
+    painter.Fill(Shape::RoundedRect(inner, 0.25f * border).Grown(line), Paint::Solid(Ink(kDarkWood)));
+    const int planks = std::clamp(static_cast<int>(inner.height / (0.9f * border)), 2, 8);
+    Planks(painter, inner, planks, 0.1f * border, line, 51);
+    painter.Fill(Shape::RoundedRect(inner, 0.25f * border).Outline(2.0f * line),
+                 Paint::Solid(engine::WithAlpha(Ink(kDarkWood), 0.8f)));
+    const float nail = std::max(1.0f, 0.09f * border);
+    for (float x : {0.3f * border, w - 0.3f * border}) {
+        for (float y : {0.3f * border, h - 0.3f * border}) {
+            Nail(painter, {x, y}, nail);
+        }
+    }
+}
+
+} // namespace tarvo::art
