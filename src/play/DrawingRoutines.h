@@ -208,6 +208,8 @@ public:
     void DrawDangerBar(GameManager& gm);
     // The ceiling's easing towards WallDrops (and back up while the sink timer runs).
     void DrawWall(GameManager& gm);
+    // Puts the ceiling and its rim at WallY.
+    void PlaceCeiling(GameManager& gm);
     // GUN_PART turns the turret to the controller's GunAngle; the other parts draw nothing.
     void DrawGunPart(GunPart part, int which, GameManager& gm);
     void positionDangerBarLiquidAndTarvo(GameManager& gm);

@@ -164,6 +164,11 @@ void DrawingRoutines::DrawWall(GameManager& gm)
             WallY = drops;
         }
     }
+    PlaceCeiling(gm);
+}
+
+void DrawingRoutines::PlaceCeiling(GameManager& gm)
+{
     GameScreenObjects& o = GameScreen::Objects(gm);
     // The ceiling is a square of the screen's width, cut to the board's width so that it stays
     // over the board and off the side panel.

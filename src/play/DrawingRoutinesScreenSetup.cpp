@@ -197,8 +197,9 @@ void DrawingRoutines::SetupFastDrawBackground(GameManager& gm)
         Place(*this, *o.LevelBar.rect, {0.5f, 1.0f}, CenterX, CenterY, 4.0f * r, 0.05f * r);
     }
 
-    // 10. What the screen never shows.
+    // 10. What the screen never shows; the ceiling at its place for the new size.
     HideUnneededGameBoardUI(gm);
+    PlaceCeiling(gm);
 
     // 11. The score and counter signs with their values beside them.
     placeScoreSignText(gm);

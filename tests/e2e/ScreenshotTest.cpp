@@ -1,0 +1,161 @@
+// Screenshots of the game screen at the start of a game: the board's pieces show in their colours
+// inside the board window, in portrait and landscape, and nothing is drawn outside the safe area.
+#include "E2eSupport.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/PixelImage.h"
+#include "play/DrawingRoutines.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+#include <string>
+
+namespace {
+
+struct Shot {
+    int width;
+    int height;
+    engine::Rect insets; // left, top, right, bottom
+    int difficulty;      // Medium: 8 columns of big pieces; Evil: 11 of small ones
+    int columns;
+    int ballSize;
+};
+
+std::string Describe(const Shot& s)
+{
+    return std::to_string(s.width) + "x" + std::to_string(s.height) + " difficulty " + std::to_string(s.difficulty) +
+           " insets " + std::to_string(static_cast<int>(s.insets.x)) + "," + std::to_string(static_cast<int>(s.insets.y));
+}
+
+// The board window in pixels (the columns and the rows above the kill line), from the same layout
+// the game runs for this screen and board.
+engine::Rect BoardWindow(const Shot& s)
+{
+    engine::Screen screen;
+    screen.SetSize(s.width, s.height);
+    screen.SetInsets(s.insets.x, s.insets.y, s.insets.width, s.insets.height);
+    tarvo::DrawingRoutines layout;
+    layout.BindScreen(&screen);
+    layout.SetBoardShape(s.columns, s.ballSize);
+    layout.SetupPlayfieldLocations(tarvo::LANDSCAPE_ZOOM_MODE::NONE);
+    const engine::Rect safe = screen.SafeArea();
+    const auto toWindow = [&](float x, float y) {
+        const engine::Vec2 at = layout.RectPositionOnBoardUsingTarvoGLUnits(x, y);
+        return engine::Vec2{safe.x + safe.width * 0.5f + at.x, safe.y + safe.height * 0.5f - at.y};
+    };
+    const engine::Vec2 topLeft = toWindow(-0.5f, -0.5f);
+    const engine::Vec2 bottomRight = toWindow(static_cast<float>(s.columns), static_cast<float>(layout.kBallRows) - 0.5f);
+    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
+// The hue bin (of seven around the colour wheel) of a vivid pixel, or -1 for a dull one.
+int HueBin(engine::Color32 p)
+{
+    const float r = p.r / 255.0f;
+    const float g = p.g / 255.0f;
+    const float b = p.b / 255.0f;
+    const float high = std::max({r, g, b});
+    const float low = std::min({r, g, b});
+    if (high < 0.35f || high - low < 0.45f * high) {
+        return -1;
+    }
+    float hue = 0.0f;
+    const float span = high - low;
+    if (high == r) {
+        hue = std::fmod((g - b) / span + 6.0f, 6.0f);
+    } else if (high == g) {
+        hue = (b - r) / span + 2.0f;
+    } else {
+        hue = (r - g) / span + 4.0f;
+    }
+    // Red, orange, yellow, green, cyan, blue, purple.
+    constexpr std::array<float, 7> kEdges{0.3f, 0.75f, 1.3f, 2.6f, 3.5f, 4.4f, 5.6f};
+    for (std::size_t i = 0; i < kEdges.size(); ++i) {
+        if (hue < kEdges[i]) {
+            return static_cast<int>(i);
+        }
+    }
+    return 0; // past purple the wheel is red again
+}
+
+class Screenshot : public ::testing::TestWithParam<Shot> {};
+
+TEST_P(Screenshot, TheBoardShowsItsColoursAndNothingLeavesTheSafeArea)
+{
+    const Shot s = GetParam();
+    testsupport::TempDir dir;
+    const auto png = dir / "shot.png";
+    std::vector<std::string> args{"--headless",
+                                  "--data-dir",
+                                  (dir / "data").string(),
+                                  "--size",
+                                  std::to_string(s.width) + "x" + std::to_string(s.height),
+                                  "--frames",
+                                  "40",
+                                  "--seed",
+                                  "7",
+                                  "--pref",
+                                  "difficulty=" + std::to_string(s.difficulty),
+                                  "--screenshot",
+                                  "30:" + png.string()};
+    if (s.insets.x + s.insets.y + s.insets.width + s.insets.height > 0.0f) {
+        args.push_back("--insets");
+        args.push_back(std::to_string(static_cast<int>(s.insets.x)) + "," + std::to_string(static_cast<int>(s.insets.y)) +
+                       "," + std::to_string(static_cast<int>(s.insets.width)) + "," +
+                       std::to_string(static_cast<int>(s.insets.height)));
+    }
+    const testsupport::RunResult run = testsupport::RunTarvo(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto image = engine::LoadPngImage(png);
+    ASSERT_TRUE(image.has_value());
+    ASSERT_EQ(image->width, s.width);
+    ASSERT_EQ(image->height, s.height);
+
+    // At least five piece colours, each over a good part of a piece, inside the board window.
+    const engine::Rect board = BoardWindow(s);
+    std::array<int, 7> bins{};
+    for (int y = std::max(0, static_cast<int>(board.y)); y < std::min(s.height, static_cast<int>(board.y + board.height));
+         ++y) {
+        for (int x = std::max(0, static_cast<int>(board.x)); x < std::min(s.width, static_cast<int>(board.x + board.width));
+             ++x) {
+            if (const int bin = HueBin(image->At(x, y)); bin >= 0) {
+                ++bins[static_cast<std::size_t>(bin)];
+            }
+        }
+    }
+    const int pieceArea = static_cast<int>(board.width / static_cast<float>(s.columns + 1));
+    const auto colours = std::ranges::count_if(bins, [&](int count) { return count > pieceArea * pieceArea / 4; });
+    EXPECT_GE(colours, 5) << Describe(s);
+
+    // Outside the safe area the screen stays black; inside it the screen is drawn edge to edge.
+    const float right = static_cast<float>(s.width) - s.insets.width;
+    const float bottom = static_cast<float>(s.height) - s.insets.height;
+    int outsideDrawn = 0;
+    int insideBlack = 0;
+    for (int y = 0; y < s.height; ++y) {
+        for (int x = 0; x < s.width; ++x) {
+            const engine::Color32 p = image->At(x, y);
+            const bool black = p.r < 3 && p.g < 3 && p.b < 3;
+            const bool inside = x >= s.insets.x && x < right && y >= s.insets.y && y < bottom;
+            if (!inside) {
+                outsideDrawn += black ? 0 : 1;
+            } else if (x == static_cast<int>(s.insets.x) || x == static_cast<int>(right) - 1 ||
+                       y == static_cast<int>(s.insets.y) || y == static_cast<int>(bottom) - 1) {
+                insideBlack += black ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(outsideDrawn, 0) << Describe(s);
+    EXPECT_EQ(insideBlack, 0) << Describe(s) << ": the safe area's edge is not covered";
+}
+
+INSTANTIATE_TEST_SUITE_P(GameScreen, Screenshot,
+                         ::testing::Values(Shot{720, 1280, {}, 2, 8, 32}, Shot{1280, 720, {}, 2, 8, 32},
+                                           Shot{720, 1280, {}, 4, 11, 24}, Shot{1280, 720, {}, 4, 11, 24},
+                                           Shot{720, 1280, {0, 90, 0, 70}, 2, 8, 32},
+                                           Shot{1280, 720, {90, 0, 90, 40}, 4, 11, 24}));
+
+} // namespace
