@@ -116,6 +116,7 @@ void Application::PrintSummary() const
     summary["frames"] = stats.frames;
     summary["frame_ms_mean"] = stats.MeanMs();
     summary["frame_ms_max"] = stats.maxMs;
+    summary["frame_ms_p99"] = stats.PercentileMs(0.99);
     if (m_game.summary) {
         const nlohmann::ordered_json fields = m_game.summary();
         for (const auto& [key, value] : fields.items()) {

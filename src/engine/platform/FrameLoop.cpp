@@ -14,6 +14,17 @@
 
 namespace engine {
 
+double FrameStats::PercentileMs(double share) const
+{
+    if (frameMs.empty()) {
+        return 0.0;
+    }
+    std::vector<float> sorted = frameMs;
+    const auto rank = static_cast<std::size_t>(std::clamp(share, 0.0, 1.0) * static_cast<double>(sorted.size() - 1) + 0.5);
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(rank), sorted.end());
+    return sorted[rank];
+}
+
 FrameLoop::FrameLoop(Engine& engine, Backend& backend, Clock& clock, std::chrono::nanoseconds framePeriod)
     : m_engine(engine), m_backend(backend), m_clock(clock), m_framePeriod(framePeriod)
 {
@@ -57,6 +68,7 @@ void FrameLoop::RunFrame()
     ++m_stats.frames;
     m_stats.totalMs += workMs;
     m_stats.maxMs = std::max(m_stats.maxMs, workMs);
+    m_stats.frameMs.push_back(static_cast<float>(workMs));
 
     // A virtual clock advances by exactly the rest of the period here: a fixed 60 Hz step.
     m_clock.SleepFor(frameStart + m_framePeriod - m_clock.Now());

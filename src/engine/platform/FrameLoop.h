@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -18,8 +19,11 @@ struct FrameStats {
     std::int64_t frames = 0;
     double totalMs = 0.0;
     double maxMs = 0.0;
+    std::vector<float> frameMs; // every frame's work, for percentiles
 
     double MeanMs() const { return frames > 0 ? totalMs / static_cast<double>(frames) : 0.0; }
+    // The frame time that the given share of frames (0..1) stays at or below; 0 with no frames.
+    double PercentileMs(double share) const;
 };
 
 class FrameLoop final {
