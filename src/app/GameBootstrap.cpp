@@ -68,7 +68,8 @@ GameHooks BootstrapGame(engine::Engine& engine, const Options& options)
         fields["difficulty"] = static_cast<int>(PlayerData::difficulty());
         fields["tarvos_used"] = gm.TarvosUsed;
         fields["tarvos_on_board"] = PiecesOnBoard(gm);
-        fields["won"] = false;
+        // A cleared board goes through the bonus to the summary over the board; a lost one keeps WeDied.
+        fields["won"] = !gm.WeDied && (gm.Mode == MODE_BONUS || gm.Mode == MODE_PAUSE_GAMEPLAY_CONT_ANIM);
         fields["lost"] = gm.WeDied;
         fields["lives"] = PlayerData::Lives();
         fields["game_number"] = gm.GameNumber;

@@ -7,7 +7,6 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "play/DrawingRoutines.h"
-#include "play/GlobalMembers.h"
 #include "play/RandomGenerator.h"
 #include "play/Robot.h"
 #include "play/Shot.h"
@@ -34,33 +33,6 @@ engine::Vec2 ScreenSize(const engine::Screen* screen)
 {
     return screen ? engine::Vec2{static_cast<float>(screen->Width()), static_cast<float>(screen->Height())}
                   : engine::Vec2{};
-}
-
-// One piece's step, by its state. The launcher and the flight move the shot; the aiming guide
-// renews the path of the current aim (and with it whether a shot would go astray); a piece the
-// robot brought waits at the launcher.
-void StepPiece(TarvoSprite& piece, GameManager& controller)
-{
-    switch (piece.state) {
-    case TARVO_WAITING:
-        Shot::LauncherStep(piece, controller);
-        break;
-    case TARVO_FLYING:
-        Shot::FlightStep(piece, controller);
-        break;
-    case TARVO_AIMER:
-        if (controller.Mode != MODE_BONUS && !controller.WeDied) {
-            GlobalMembers::ColorMod += Timing::Instance().timefactor * 0.2f;
-            Shot::SetPath(piece, controller);
-        }
-        break;
-    case TARVO_ROBOTWAITING:
-        piece.x = DrawingRoutines::Instance().CenterX;
-        piece.y = DrawingRoutines::Instance().CenterY;
-        break;
-    default:
-        break;
-    }
 }
 
 bool AimerShown(Difficulty difficulty)
@@ -195,19 +167,19 @@ void GameManager::RunGame()
     DrawingRoutines::Instance().DrawGameScreen(*this);
 
     for (TarvoSprite& rowBuilder : AnimRowBuilder) {
-        StepPiece(rowBuilder, *this);
+        rowBuilder.Handle(*this);
     }
-    StepPiece(CurrentTarvo, *this);
-    StepPiece(VatorTarvo, *this);
-    StepPiece(RobotTarvo, *this);
+    CurrentTarvo.Handle(*this);
+    VatorTarvo.Handle(*this);
+    RobotTarvo.Handle(*this);
     if (AimerShown(PlayerData::difficulty())) {
-        StepPiece(Aimer, *this);
+        Aimer.Handle(*this);
     }
     TarvoSprite::NoSinkers = true;
     const int columns = DrawingRoutines::Instance().kBallColumns;
     for (int col = 0; col < columns; ++col) {
         for (int row = 0; row < kGridSize; ++row) {
-            StepPiece(AnimTarvo[col][row], *this);
+            AnimTarvo[col][row].Handle(*this);
         }
     }
 
@@ -223,7 +195,7 @@ void GameManager::RunGame()
             MouseClick = false;
         }
     }
-    StepPiece(PauseHint, *this);
+    PauseHint.Handle(*this);
 }
 
 void GameManager::DismissPreGamePopup()
