@@ -39,9 +39,11 @@ TEST(Startup, TheSameSeedAndInputGiveTheSameSummary)
     auto b = e2e::RunGame(second, script, 1600, {"difficulty=1"}, "12345");
     ASSERT_EQ(a.result.exitCode, 0) << a.result.err;
     ASSERT_EQ(b.result.exitCode, 0) << b.result.err;
+    // Frame times are the machine's, not the game's.
     for (auto* run : {&a, &b}) {
-        run->summary.erase("frame_ms_mean");
-        run->summary.erase("frame_ms_max");
+        for (const char* timing : {"frame_ms_mean", "frame_ms_max", "frame_ms_p99"}) {
+            run->summary.erase(timing);
+        }
     }
     EXPECT_EQ(a.summary, b.summary);
 }
