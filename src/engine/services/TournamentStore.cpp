@@ -1,0 +1,255 @@
+// arena.db in SQLite: the schema, damaged-file recovery and the bound-parameter reads and writes.
+#include "engine/services/TournamentStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/FileSafety.h"
+
+#include <sqlite3.h>
+
+namespace engine {
+
+namespace {
+
+constexpr int kSchemaVersion = 1;
+constexpr const char* kCreateSchema = "BEGIN;"
+                                      "CREATE TABLE results(id INTEGER PRIMARY KEY, match_name TEXT NOT NULL,"
+                                      " score INTEGER NOT NULL, seed INTEGER NOT NULL, finished_at INTEGER NOT NULL);"
+                                      "CREATE TABLE progression(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                                      "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                                      "PRAGMA user_version = 1;"
+                                      "COMMIT;";
+
+// One prepared statement, finalised on every path.
+struct Statement {
+    sqlite3_stmt* handle = nullptr;
+    int code = SQLITE_OK;
+    Statement(sqlite3* db, const char* sql) { code = sqlite3_prepare_v2(db, sql, -1, &handle, nullptr); }
+    ~Statement() { sqlite3_finalize(handle); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    void Bind(int index, const std::string& text)
+    {
+        sqlite3_bind_text(handle, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    void Bind(int index, std::int64_t value) { sqlite3_bind_int64(handle, index, value); }
+    std::string Text(int column) const
+    {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle, column));
+        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(handle, column))) : "";
+    }
+};
+
+std::string Failure(sqlite3* db, const char* what)
+{
+    return std::string(what) + ": " + sqlite3_errmsg(db);
+}
+
+} // namespace
+
+TournamentStore::TournamentStore(std::filesystem::path path) : m_path(std::move(path))
+{
+    Opening opening = Open();
+    // A damaged file is kept aside (never deleted) and the platform starts with an empty one; a
+    // file that cannot be opened now (no access, locked) is left alone.
+    if (opening == Opening::Damaged && MoveAside(m_path)) {
+        opening = Open();
+    }
+    if (opening != Opening::Opened) {
+        Log::Error("tournament store ", m_path.string(), " cannot be used; results will not be counted");
+    }
+}
+
+TournamentStore::~TournamentStore()
+{
+    sqlite3_close(m_db);
+}
+
+TournamentStore::Opening TournamentStore::Open()
+{
+    sqlite3* raw = nullptr;
+    const int code = sqlite3_open_v2(m_path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) {
+        Log::Warn("tournament store ", m_path.string(), " does not open: ", raw ? sqlite3_errmsg(raw) : "");
+        sqlite3_close(raw);
+        return Opening::Failed;
+    }
+    sqlite3_busy_timeout(raw, 2000);
+    int version = -1;
+    int tables = -1;
+    int checked = SQLITE_OK;
+    {
+        Statement check(raw, "SELECT (SELECT user_version FROM pragma_user_version), count(*) FROM sqlite_master");
+        checked = check.code == SQLITE_OK ? sqlite3_step(check.handle) : check.code;
+        if (checked == SQLITE_ROW) {
+            version = sqlite3_column_int(check.handle, 0);
+            tables = sqlite3_column_int(check.handle, 1);
+        }
+    }
+    if (checked != SQLITE_ROW && checked != SQLITE_NOTADB && checked != SQLITE_CORRUPT) {
+        Log::Warn("tournament store ", m_path.string(), " cannot be read: ", sqlite3_errmsg(raw));
+        sqlite3_close(raw);
+        return Opening::Failed;
+    }
+    std::string error;
+    m_db = raw;
+    if (version == 0 && tables == 0) {
+        if (!Execute(kCreateSchema, error)) {
+            Log::Warn("tournament store ", m_path.string(), ": ", error);
+            sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+            m_db = nullptr;
+            sqlite3_close(raw);
+            return Opening::Failed;
+        }
+    } else if (version != kSchemaVersion) {
+        Log::Warn("tournament store ", m_path.string(), " is damaged or not ours");
+        m_db = nullptr;
+        sqlite3_close(raw);
+        return Opening::Damaged;
+    }
+    return Opening::Opened;
+}
+
+bool TournamentStore::Execute(const char* sql, std::string& error)
+{
+    char* message = nullptr;
+    const int code = sqlite3_exec(m_db, sql, nullptr, nullptr, &message);
+    if (code != SQLITE_OK) {
+        error = message ? message : sqlite3_errstr(code);
+    }
+    sqlite3_free(message);
+    return code == SQLITE_OK;
+}
+
+bool TournamentStore::AddResult(const TournamentResult& result, std::string& error)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_db) {
+        error = "the results store is not available";
+        return false;
+    }
+    Statement insert(m_db, "INSERT INTO results(match_name, score, seed, finished_at) VALUES(?1, ?2, ?3, ?4)");
+    if (insert.code != SQLITE_OK) {
+        error = Failure(m_db, "storing the result");
+        return false;
+    }
+    insert.Bind(1, result.matchName);
+    insert.Bind(2, result.score);
+    insert.Bind(3, static_cast<std::int64_t>(result.seed));
+    insert.Bind(4, result.finishedAtUnix);
+    if (sqlite3_step(insert.handle) != SQLITE_DONE) {
+        error = Failure(m_db, "storing the result");
+        return false;
+    }
+    return true;
+}
+
+bool TournamentStore::PutProgression(const std::map<std::string, std::string>& values, std::string& error)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_db) {
+        error = "the progression store is not available";
+        return false;
+    }
+    if (!Execute("BEGIN IMMEDIATE", error)) {
+        return false;
+    }
+    for (const auto& [key, value] : values) {
+        Statement upsert(m_db, "INSERT OR REPLACE INTO progression(key, value) VALUES(?1, ?2)");
+        if (upsert.code == SQLITE_OK) {
+            upsert.Bind(1, key);
+            upsert.Bind(2, value);
+        }
+        if (upsert.code != SQLITE_OK || sqlite3_step(upsert.handle) != SQLITE_DONE) {
+            error = Failure(m_db, "storing progression values");
+            std::string ignored;
+            Execute("ROLLBACK", ignored);
+            return false;
+        }
+    }
+    return Execute("COMMIT", error);
+}
+
+bool TournamentStore::PutSetting(const std::string& key, const std::string& value, std::string& error)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_db) {
+        error = "the settings store is not available";
+        return false;
+    }
+    Statement upsert(m_db, "INSERT OR REPLACE INTO settings(key, value) VALUES(?1, ?2)");
+    if (upsert.code == SQLITE_OK) {
+        upsert.Bind(1, key);
+        upsert.Bind(2, value);
+    }
+    if (upsert.code != SQLITE_OK || sqlite3_step(upsert.handle) != SQLITE_DONE) {
+        error = Failure(m_db, "storing a setting");
+        return false;
+    }
+    return true;
+}
+
+std::vector<TournamentResult> TournamentStore::BestResults(const std::string& matchName, int limit)
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<TournamentResult> results;
+    if (!m_db) {
+        return results;
+    }
+    Statement select(m_db, "SELECT match_name, score, seed, finished_at FROM results"
+                           " WHERE ?1 = '' OR match_name = ?1 ORDER BY score DESC, id ASC LIMIT ?2");
+    if (select.code != SQLITE_OK) {
+        Log::Warn(Failure(m_db, "reading results"));
+        return results;
+    }
+    select.Bind(1, matchName);
+    select.Bind(2, static_cast<std::int64_t>(limit));
+    while (sqlite3_step(select.handle) == SQLITE_ROW) {
+        results.push_back({.matchName = select.Text(0),
+                           .score = sqlite3_column_int64(select.handle, 1),
+                           .seed = static_cast<std::uint64_t>(sqlite3_column_int64(select.handle, 2)),
+                           .finishedAtUnix = sqlite3_column_int64(select.handle, 3)});
+    }
+    return results;
+}
+
+std::optional<std::map<std::string, std::string>> TournamentStore::Progression(const std::vector<std::string>& keys,
+                                                                               std::string& error)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_db) {
+        error = "the progression store is not available";
+        return std::nullopt;
+    }
+    std::map<std::string, std::string> values;
+    for (const auto& key : keys) {
+        Statement select(m_db, "SELECT value FROM progression WHERE key = ?1");
+        if (select.code != SQLITE_OK) {
+            error = Failure(m_db, "reading progression values");
+            return std::nullopt;
+        }
+        select.Bind(1, key);
+        if (sqlite3_step(select.handle) == SQLITE_ROW) {
+            values.emplace(key, select.Text(0));
+        }
+    }
+    return values;
+}
+
+std::optional<std::string> TournamentStore::Setting(const std::string& key)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_db) {
+        return std::nullopt;
+    }
+    Statement select(m_db, "SELECT value FROM settings WHERE key = ?1");
+    if (select.code != SQLITE_OK) {
+        return std::nullopt;
+    }
+    select.Bind(1, key);
+    if (sqlite3_step(select.handle) == SQLITE_ROW) {
+        return select.Text(0);
+    }
+    return std::nullopt;
+}
+
+} // namespace engine

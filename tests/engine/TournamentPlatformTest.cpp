@@ -1,0 +1,265 @@
+// The local tournament platform: match types, the seeded match stream, submissions answered on the
+// main thread, and arena.db keeping results, progression values and volumes across reopening.
+#include "engine/services/TournamentPlatform.h"
+#include "engine/core/Dispatcher.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+namespace {
+
+using engine::TournamentPlatform;
+
+struct RecordingDelegate final : engine::TournamentDelegate {
+    std::vector<engine::TournamentMatch> begun;
+    int exits = 0;
+    void OnMatchWillBegin(const engine::TournamentMatch& match) override { begun.push_back(match); }
+    void OnArenaWillExit() override { ++exits; }
+    void OnProgressionRoomEnter() override {}
+};
+
+std::vector<engine::TournamentMatchType> TwoTypes()
+{
+    return {{.name = "Armageddon Expert", .parameters = {{"rows", "11"}}}, {.name = "Bare", .parameters = {}}};
+}
+
+class TournamentPlatformTest : public ::testing::Test {
+protected:
+    std::unique_ptr<TournamentPlatform> Open()
+    {
+        return std::make_unique<TournamentPlatform>(m_dispatcher, m_dir / "arena.db", TwoTypes(), "Tester");
+    }
+    // Runs the worker's jobs and then their answers, as a frame would.
+    void Settle(TournamentPlatform& platform)
+    {
+        platform.WaitForWorker();
+        m_dispatcher.Drain();
+    }
+
+    testsupport::TempDir m_dir;
+    engine::Dispatcher m_dispatcher;
+    RecordingDelegate m_delegate;
+};
+
+TEST(TournamentMatchTypes, ReadsNamesAndParametersAsTextAndSkipsBadEntries)
+{
+    const auto types = engine::ParseTournamentMatchTypes(R"({"matches": [
+        {"name": "A", "parameters": {"rows": 7, "divisor": 2.5, "character": "zod", "flag": true}},
+        {"parameters": {"rows": 1}},
+        {"name": "B", "parameters": {"rows": [1]}},
+        {"name": "C"}
+    ]})");
+    ASSERT_EQ(types.size(), 2u);
+    EXPECT_EQ(types[0].name, "A");
+    EXPECT_EQ(types[0].parameters.at("rows"), "7");
+    EXPECT_EQ(types[0].parameters.at("divisor"), "2.5");
+    EXPECT_EQ(types[0].parameters.at("character"), "zod");
+    EXPECT_EQ(types[0].parameters.at("flag"), "true");
+    EXPECT_EQ(types[1].name, "C");
+    EXPECT_TRUE(engine::ParseTournamentMatchTypes("not json").empty());
+    EXPECT_TRUE(engine::ParseTournamentMatchTypes(R"({"matches": 3})").empty());
+}
+
+TEST(TournamentMatchTypes, TheShippedListOffersSeveralMatches)
+{
+    std::ifstream in(std::string(TARVO_SOURCE_DIR) + "/resources/tournament/matches.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto types = engine::ParseTournamentMatchTypes(text);
+    EXPECT_GE(types.size(), 4u);
+    for (const auto& type : types) {
+        EXPECT_FALSE(type.parameters.empty()) << type.name;
+    }
+}
+
+TEST_F(TournamentPlatformTest, AMatchBeginsFromTheLobbyWithItsRulesAndEndsWithItsSubmission)
+{
+    auto platform = Open();
+    EXPECT_FALSE(platform->StartMatch(0, 1)); // not launched: no lobby yet
+    platform->Launch(m_delegate);
+    ASSERT_EQ(platform->CurrentScreen(), TournamentPlatform::Screen::Lobby);
+    EXPECT_FALSE(platform->StartMatch(2, 1));
+    ASSERT_TRUE(platform->StartMatch(0, 42));
+    ASSERT_EQ(m_delegate.begun.size(), 1u);
+    EXPECT_EQ(m_delegate.begun[0].name, "Armageddon Expert");
+    EXPECT_EQ(m_delegate.begun[0].parameters->at("rows"), "11");
+    EXPECT_EQ(platform->MatchRules().at("rows"), "11");
+    EXPECT_TRUE(platform->IsMatchInProgress());
+    ASSERT_TRUE(platform->Player());
+    EXPECT_EQ(platform->Player()->DisplayName, "Tester");
+
+    platform->SubmitScore(1200, {}, {});
+    EXPECT_FALSE(platform->IsMatchInProgress());
+    EXPECT_EQ(platform->LastSubmission(), TournamentPlatform::Submission::Pending);
+    Settle(*platform);
+    EXPECT_EQ(platform->LastSubmission(), TournamentPlatform::Submission::Counted);
+    EXPECT_TRUE(platform->ReturnToArena());
+    EXPECT_EQ(platform->CurrentScreen(), TournamentPlatform::Screen::Results);
+    EXPECT_EQ(platform->ResultsScore(), 1200);
+    platform->CloseResults();
+    ASSERT_TRUE(platform->StartMatch(1, 7));
+    EXPECT_FALSE(m_delegate.begun[1].parameters); // a match type without parameters sends none
+}
+
+TEST_F(TournamentPlatformTest, TheMatchStreamIsReproducibleBySeedAndSilentOutsideAMatch)
+{
+    auto platform = Open();
+    platform->Launch(m_delegate);
+    EXPECT_EQ(platform->RandomValue(), 0.0f);
+    auto draws = [&](std::uint64_t seed) {
+        platform->StartMatch(0, seed);
+        std::vector<float> values;
+        for (int i = 0; i < 50; ++i) {
+            values.push_back(platform->RandomValue());
+            EXPECT_GE(values.back(), 0.0f);
+            EXPECT_LT(values.back(), 1.0f);
+        }
+        platform->AbortMatch();
+        platform->CloseResults();
+        return values;
+    };
+    const auto first = draws(99);
+    EXPECT_EQ(draws(99), first);
+    EXPECT_NE(draws(100), first);
+}
+
+struct Answer {
+    bool success = false;
+    std::string failure;
+    bool onMainThread = false;
+    int calls = 0;
+};
+
+TEST_F(TournamentPlatformTest, EachSubmissionOutcomeArrivesThroughTheDispatcherOnTheMainThread)
+{
+    auto platform = Open();
+    platform->Launch(m_delegate);
+    auto submit = [&](Answer& answer) {
+        platform->SubmitScore(
+            500,
+            [&] {
+                answer.success = true;
+                answer.onMainThread = m_dispatcher.IsMainThread();
+                ++answer.calls;
+            },
+            [&](const std::string& reason) {
+                answer.failure = reason;
+                answer.onMainThread = m_dispatcher.IsMainThread();
+                ++answer.calls;
+            });
+        platform->WaitForWorker();
+        EXPECT_EQ(answer.calls, 0) << "an answer must wait for the dispatcher";
+        m_dispatcher.Drain();
+    };
+
+    Answer counted;
+    platform->StartMatch(0, 1);
+    submit(counted);
+    EXPECT_TRUE(counted.success);
+    EXPECT_TRUE(counted.onMainThread);
+    EXPECT_EQ(counted.calls, 1);
+
+    Answer scripted;
+    platform->ReturnToArena();
+    platform->CloseResults();
+    platform->StartMatch(0, 2);
+    platform->ScriptSubmissionFailure("network down");
+    submit(scripted);
+    EXPECT_EQ(scripted.failure, "network down");
+    EXPECT_TRUE(scripted.onMainThread);
+    EXPECT_EQ(platform->LastSubmission(), TournamentPlatform::Submission::Failed);
+    EXPECT_EQ(platform->LastSubmissionFailure(), "network down");
+
+    Answer outsideMatch;
+    submit(outsideMatch);
+    EXPECT_EQ(outsideMatch.failure, "no match is in progress");
+    EXPECT_EQ(platform->LastSubmission(), TournamentPlatform::Submission::Failed); // the last match's outcome
+
+    // Only the counted score is in the results.
+    const auto results = platform->BestResults("", 10);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].seed, 1u);
+}
+
+TEST_F(TournamentPlatformTest, ArenaDbKeepsResultsProgressionAndVolumesAcrossReopening)
+{
+    {
+        auto platform = Open();
+        platform->Launch(m_delegate);
+        for (const auto& [seed, score] : {std::pair{3u, 300}, {4u, 900}, {5u, 600}}) {
+            platform->StartMatch(seed == 5u ? 1 : 0, seed);
+            platform->SubmitScore(score, {}, {});
+            Settle(*platform);
+            platform->ReturnToArena();
+            platform->CloseResults();
+        }
+        platform->UpdateProgression({{"all_time_score_2", "900"}, {"it's; DROP TABLE", "x"}}, {}, {});
+        platform->SetSfxVolume(0.25f);
+        platform->SetMusicVolume(1.5f); // outside 0 to 1: ignored
+        Settle(*platform);
+    }
+    auto platform = Open();
+    const auto all = platform->BestResults("", 10);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].score, 900);
+    EXPECT_EQ(all[1].score, 600);
+    EXPECT_EQ(all[1].matchName, "Bare");
+    EXPECT_EQ(platform->BestResults("Armageddon Expert", 10).size(), 2u);
+    EXPECT_FLOAT_EQ(platform->SfxVolume(), 0.25f);
+    EXPECT_FLOAT_EQ(platform->MusicVolume(), 1.0f);
+
+    TournamentPlatform::Values received;
+    platform->GetProgression({"all_time_score_2", "it's; DROP TABLE", "missing"},
+                             [&](const TournamentPlatform::Values& values) { received = values; }, {});
+    Settle(*platform);
+    EXPECT_EQ(received, (TournamentPlatform::Values{{"all_time_score_2", "900"}, {"it's; DROP TABLE", "x"}}));
+}
+
+TEST_F(TournamentPlatformTest, ADamagedArenaDbIsKeptAsideAndAFreshOneCounts)
+{
+    {
+        std::ofstream junk(m_dir / "arena.db");
+        junk << "this is not a database at all, just some words to fill a page";
+    }
+    auto platform = Open();
+    platform->Launch(m_delegate);
+    platform->StartMatch(0, 1);
+    std::string failure = "none";
+    platform->SubmitScore(
+        10, [&] { failure.clear(); }, [&](const std::string& reason) { failure = reason; });
+    Settle(*platform);
+    EXPECT_EQ(failure, "");
+    int asides = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path())) {
+        asides += entry.path().filename().string().starts_with("arena.db.corrupt-") ? 1 : 0;
+    }
+    EXPECT_EQ(asides, 1);
+}
+
+TEST_F(TournamentPlatformTest, AnUnusableStoreReportsTheSubmissionAsFailed)
+{
+    std::filesystem::create_directory(m_dir / "arena.db"); // a folder where the file should be
+    auto platform = Open();
+    platform->Launch(m_delegate);
+    platform->StartMatch(0, 1);
+    std::string failure;
+    platform->SubmitScore(10, {}, [&](const std::string& reason) { failure = reason; });
+    Settle(*platform);
+    EXPECT_FALSE(failure.empty());
+    EXPECT_EQ(platform->LastSubmission(), TournamentPlatform::Submission::Failed);
+    EXPECT_TRUE(std::filesystem::is_directory(m_dir / "arena.db")); // not ours to move
+}
+
+TEST_F(TournamentPlatformTest, LeavingTheLobbyHandsThePlayerBack)
+{
+    auto platform = Open();
+    EXPECT_FALSE(platform->ReturnToArena());
+    platform->Launch(m_delegate);
+    platform->Exit();
+    EXPECT_EQ(m_delegate.exits, 1);
+    EXPECT_EQ(platform->CurrentScreen(), TournamentPlatform::Screen::Closed);
+}
+
+} // namespace
