@@ -85,7 +85,7 @@ float Channel(std::uint8_t value)
 
 std::uint8_t Byte(float value)
 {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 } // namespace
@@ -296,6 +296,10 @@ void Painter::Composite(Color32& pixel, Color color, float coverage, Blend blend
     if (source <= 0.0f) {
         return;
     }
+    if (source >= 1.0f && blend == Blend::Over) {
+        pixel = {Byte(color.r), Byte(color.g), Byte(color.b), 255};
+        return;
+    }
     const float below = Channel(pixel.a);
     switch (blend) {
     case Blend::Over: {
@@ -328,14 +332,37 @@ void Painter::Fill(const Shape& shape, const Paint& paint, Blend blend, float fe
     const int top = std::max(0, static_cast<int>(std::floor(area.y)));
     const int right = std::min(m_image.width, static_cast<int>(std::ceil(area.x + area.width)));
     const int bottom = std::min(m_image.height, static_cast<int>(std::ceil(area.y + area.height)));
+    // A distance never changes by more than one from pixel to pixel, so one look tells how many
+    // pixels to the right are surely outside (skipped) or surely fully inside (no more looks).
+    // The margin keeps the estimated distances of ellipses on the safe side.
+    constexpr float kMargin = 0.9f;
+    const float edge = 0.5f * soft;
+    // Runs fully inside an opaque solid fill are plain copies of one pixel.
+    const bool opaqueSolid = paint.kind == Paint::Kind::Solid && paint.from.a >= 1.0f && blend == Blend::Over;
+    const Color32 solidPixel = ToColor32(paint.from);
     for (int y = top; y < bottom; ++y) {
         Color32* row = &m_image.pixels[static_cast<std::size_t>(y) * m_image.width];
-        for (int x = left; x < right; ++x) {
-            const Vec2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-            const float coverage = std::clamp(0.5f - shape.DistanceAt(centre) / soft, 0.0f, 1.0f);
-            if (coverage > 0.0f) {
-                Composite(row[x], paint.At(centre), coverage, blend);
+        const float cy = static_cast<float>(y) + 0.5f;
+        int x = left;
+        while (x < right) {
+            const float distance = shape.DistanceAt({static_cast<float>(x) + 0.5f, cy});
+            if (distance >= edge) {
+                x += 1 + static_cast<int>(kMargin * (distance - edge));
+                continue;
             }
+            if (distance <= -edge) {
+                const int end = std::min(right, x + 1 + static_cast<int>(kMargin * (-edge - distance)));
+                if (opaqueSolid) {
+                    std::fill(row + x, row + end, solidPixel);
+                    x = end;
+                }
+                for (; x < end; ++x) {
+                    Composite(row[x], paint.At({static_cast<float>(x) + 0.5f, cy}), 1.0f, blend);
+                }
+                continue;
+            }
+            Composite(row[x], paint.At({static_cast<float>(x) + 0.5f, cy}), 0.5f - distance / soft, blend);
+            ++x;
         }
     }
 }
@@ -347,6 +374,10 @@ void Painter::Stroke(const Shape& shape, float width, const Paint& paint, Blend 
 
 void Painter::FillAll(const Paint& paint, Blend blend)
 {
+    if (paint.kind == Paint::Kind::Solid && paint.from.a >= 1.0f && blend == Blend::Over) {
+        std::fill(m_image.pixels.begin(), m_image.pixels.end(), ToColor32(paint.from));
+        return;
+    }
     for (int y = 0; y < m_image.height; ++y) {
         for (int x = 0; x < m_image.width; ++x) {
             const Vec2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
@@ -379,11 +410,15 @@ void Painter::Tile(const PixelImage& tile, int originX, int originY)
     if (tile.width <= 0 || tile.height <= 0) {
         return;
     }
+    const int startX = (((-originX) % tile.width) + tile.width) % tile.width;
     for (int y = 0; y < m_image.height; ++y) {
         const int ty = (((y - originY) % tile.height) + tile.height) % tile.height;
+        const Color32* source = &tile.pixels[static_cast<std::size_t>(ty) * tile.width];
         Color32* row = &m_image.pixels[static_cast<std::size_t>(y) * m_image.width];
+        int tx = startX;
         for (int x = 0; x < m_image.width; ++x) {
-            row[x] = tile.At((((x - originX) % tile.width) + tile.width) % tile.width, ty);
+            row[x] = source[tx];
+            tx = tx + 1 == tile.width ? 0 : tx + 1;
         }
     }
 }

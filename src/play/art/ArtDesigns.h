@@ -17,6 +17,8 @@ void Ball(engine::Painter& painter, engine::Vec2 centre, float radius, engine::C
 void Gloss(engine::Painter& painter, engine::Vec2 centre, float radius, float strength);
 // A shape filled with a top-light gradient of base and outlined in its ink.
 void Solid(engine::Painter& painter, const engine::Shape& shape, engine::Color base, float outline);
+// The ink outline along the inside of a shape's edge.
+void InkEdge(engine::Painter& painter, const engine::Shape& shape, engine::Color base, float outline);
 // A wooden plank surface with grain over a shape's bounds, clipped to it, with an outline.
 void Wood(engine::Painter& painter, const engine::Shape& shape, engine::Color base, float outline, unsigned seed);
 // Fills a shape and its copies one image width or height away, so a tile repeats seamlessly.

@@ -58,18 +58,24 @@ void Ball(engine::Painter& painter, Vec2 centre, float radius, Color base)
 void Solid(engine::Painter& painter, const Shape& shape, Color base, float outline)
 {
     const engine::Rect& b = shape.Bounds();
-    painter.Fill(shape, Paint::Solid(Ink(base)));
-    painter.Fill(shape.Grown(-outline), Paint::Linear({b.x, b.y}, {b.x + 0.3f * b.width, b.y + b.height},
-                                                      engine::Lighter(base, 0.3f), engine::Darker(base, 0.3f)));
+    painter.Fill(shape, Paint::Linear({b.x, b.y}, {b.x + 0.3f * b.width, b.y + b.height}, engine::Lighter(base, 0.3f),
+                                      engine::Darker(base, 0.3f)));
+    InkEdge(painter, shape, base, outline);
+}
+
+void InkEdge(engine::Painter& painter, const Shape& shape, Color base, float outline)
+{
+    // A band just inside the edge: the outline costs no second pass over the whole shape.
+    painter.Fill(shape.Grown(-0.5f * outline).Outline(outline), Paint::Solid(Ink(base)));
 }
 
 void Wood(engine::Painter& painter, const Shape& shape, Color base, float outline, unsigned seed)
 {
     const engine::Rect& b = shape.Bounds();
-    painter.Fill(shape, Paint::Solid(Ink(base)));
     const Shape inside = shape.Grown(-outline);
-    painter.Fill(inside, Paint::Linear({b.x, b.y}, {b.x, b.y + b.height}, engine::Lighter(base, 0.18f),
-                                       engine::Darker(base, 0.22f)));
+    painter.Fill(shape, Paint::Linear({b.x, b.y}, {b.x, b.y + b.height}, engine::Lighter(base, 0.18f),
+                                      engine::Darker(base, 0.22f)));
+    InkEdge(painter, shape, base, outline);
     // Grain: long thin streaks along the plank, a little wavy, clipped to the wood.
     const float thickness = std::max(1.0f, b.height * 0.025f);
     const int streaks = std::clamp(static_cast<int>(b.height / (4.0f * thickness)), 3, 14);
@@ -92,9 +98,11 @@ void Wood(engine::Painter& painter, const Shape& shape, Color base, float outlin
                      Paint::Solid(engine::WithAlpha(engine::Darker(base, 0.55f), 0.6f)), Blend::Atop);
     }
     // Lit top edge, shaded bottom edge.
-    painter.Fill(inside.Subtract(inside.Moved({0, outline})),
+    // Thin strips clipped to the wood: their bounds keep the work to a few rows.
+    const engine::Rect& in = inside.Bounds();
+    painter.Fill(Shape::RoundedRect({in.x, in.y, in.width, outline}, 0).Intersect(inside),
                  Paint::Solid(engine::WithAlpha(engine::Lighter(base, 0.5f), 0.6f)), Blend::Atop);
-    painter.Fill(inside.Subtract(inside.Moved({0, -outline})),
+    painter.Fill(Shape::RoundedRect({in.x, in.y + in.height - outline, in.width, outline}, 0).Intersect(inside),
                  Paint::Solid(engine::WithAlpha(engine::Darker(base, 0.5f), 0.6f)), Blend::Atop);
 }
 

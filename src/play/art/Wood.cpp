@@ -56,9 +56,9 @@ void PaintTopBar(engine::PixelImage& image)
     const float line = std::max(1.0f, 4.0f * u);
     // A frame of dark beams around three planks, nailed at the ends.
     const Shape outer = Shape::RoundedRect({0, 0, w, h}, 26.0f * u);
-    painter.Fill(outer, Paint::Solid(Ink(kDarkWood)));
-    Wood(painter, outer.Grown(-line), kDarkWood, line, 91);
     const engine::Rect inner{18.0f * ux, 16.0f * uy, w - 36.0f * ux, h - 32.0f * uy};
+    // Only the frame shows around the planks, so only the frame is painted under them.
+    Wood(painter, outer.Subtract(Shape::RoundedRect(inner, 0).Grown(-4.0f * u)), kDarkWood, 2.0f * line, 91);
     Planks(painter, inner, 3, 10.0f * u, line, 17);
     for (float x : {inner.x + 14.0f * ux, inner.x + inner.width - 14.0f * ux}) {
         for (int i = 0; i < 3; ++i) {
@@ -120,10 +120,8 @@ void PaintWoodPopup(engine::PixelImage& image)
     const float line = std::max(1.0f, 0.012f * s);
     // A dark wooden frame, planks inside it and nails in the corners.
     const Shape outer = Shape::RoundedRect({0, 0, w, h}, 0.6f * border);
-    painter.Fill(outer, Paint::Solid(Ink(kDarkWood)));
-    Wood(painter, outer.Grown(-line), kDarkWood, line, 33);
     const engine::Rect inner{0.55f * border, 0.55f * border, w - 1.1f * border, h - 1.1f * border};
-    painter.Fill(Shape::RoundedRect(inner, 0.25f * border).Grown(line), Paint::Solid(Ink(kDarkWood)));
+    Wood(painter, outer.Subtract(Shape::RoundedRect(inner, 0).Grown(-0.1f * border)), kDarkWood, 2.0f * line, 33);
     const int planks = std::clamp(static_cast<int>(inner.height / (0.9f * border)), 2, 8);
     Planks(painter, inner, planks, 0.1f * border, line, 51);
     painter.Fill(Shape::RoundedRect(inner, 0.25f * border).Outline(2.0f * line),
