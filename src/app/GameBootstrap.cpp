@@ -58,6 +58,7 @@ GameHooks BootstrapGame(engine::Engine& engine, const Options& options)
     if (options.seed) {
         gm.startupSeed = static_cast<std::uint32_t>(*options.seed);
     }
+    hooks.arena = std::make_unique<ArenaServices>(engine, gm);
     gm.completeInitGameManagerAfterLoadingRewardedVideo();
 
     hooks.summary = [&gm] {

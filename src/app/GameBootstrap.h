@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "engine/Engine.h"
 #include "services/OutsideServices.h"
+#include "tourney/ArenaServices.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,8 @@ struct GameHooks {
     std::function<nlohmann::ordered_json()> summary;
     // Analytics and remote configuration, kept for the whole run.
     std::unique_ptr<OutsideServices> services;
+    // The local tournament platform, kept for the whole run.
+    std::unique_ptr<ArenaServices> arena;
 };
 
 // Called once the engine's services are up, before the first frame.

@@ -1,0 +1,40 @@
+// Making the run's tournament platform and binding the game to it.
+#include "tourney/ArenaServices.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "flow/GameManager.h"
+#include "flow/audio/AudioManager.h"
+#include "play/ResourceTexts.h"
+#include "tourney/ArenaCrossPlatformTarvoBridge.h"
+#include "tourney/ArenaGameController.h"
+#include "tourney/ArenaScreens.h"
+
+namespace tarvo {
+
+ArenaServices::ArenaServices(engine::Engine& engine, GameManager& gm)
+    : m_platform(std::make_unique<engine::TournamentPlatform>(
+          *engine.dispatcher, engine.platform->DataFolder() / "arena.db",
+          engine::ParseTournamentMatchTypes(LoadResourceTextfile("tournament/matches")), "Player"))
+{
+    ArenaCrossPlatformTarvoBridge::Bind(m_platform.get());
+    ArenaCrossPlatformTarvoBridge::WireMatchHooks(gm.hooks);
+    AudioManager::Instance(*engine.scene)
+        .SetPlatformVolumeBridge([](float volume) { ArenaCrossPlatformTarvoBridge::setSFXVolume(volume); },
+                                 [](float volume) { ArenaCrossPlatformTarvoBridge::setArenaMusicVolume(volume); });
+    ArenaGameController::Instance(*engine.scene);
+    engine::GameObject& screens = engine.scene->CreateObject(ArenaScreens::kObjectName);
+    screens.AddComponent<ArenaScreens>().Bind(*m_platform);
+    engine.scene->MakePersistent(screens);
+}
+
+ArenaServices::~ArenaServices()
+{
+    if (AudioManager* audio = AudioManager::Existing()) {
+        audio->SetPlatformVolumeBridge({}, {});
+    }
+    ArenaCrossPlatformTarvoBridge::Bind(nullptr);
+}
+
+} // namespace tarvo

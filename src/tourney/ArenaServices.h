@@ -1,0 +1,33 @@
+// The run's tournament platform and everything bound to it: the bridge, the match delegate, the
+// lobby and results screens, and the controller's and audio manager's ways into the platform.
+#pragma once
+
+#include "engine/services/TournamentPlatform.h"
+
+#include <memory>
+
+namespace engine {
+struct Engine;
+}
+
+namespace tarvo {
+
+class GameManager;
+
+class ArenaServices final {
+public:
+    // The platform keeps "arena.db" in the data folder and offers the match types of the
+    // resource "tournament/matches". The engine's dispatcher, platform and scene must outlive this.
+    ArenaServices(engine::Engine& engine, GameManager& gm);
+    // Unbinds the bridge and the audio manager's volume calls, so nothing reaches a platform that is gone.
+    ~ArenaServices();
+    ArenaServices(const ArenaServices&) = delete;
+    ArenaServices& operator=(const ArenaServices&) = delete;
+
+    engine::TournamentPlatform& Platform() { return *m_platform; }
+
+private:
+    std::unique_ptr<engine::TournamentPlatform> m_platform;
+};
+
+} // namespace tarvo
