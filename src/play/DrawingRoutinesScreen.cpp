@@ -51,14 +51,16 @@ void ShowControllerState(GameManager& gm, GameScreenObjects& o)
     for (std::size_t k = 0; k < o.Hearts.size(); ++k) {
         Show(o.Hearts[k], gm.LivesShown && static_cast<int>(k) < gm.HeartsShown);
     }
-    if (gm.LevelSignShown) {
+    // The level sign greets the level and goes with its first shot, so it never covers play.
+    const bool levelSign = gm.LevelSignShown && gm.TarvosUsed == 0;
+    if (levelSign) {
         o.VxrLevelSignTMP.label->SetText(gm.LevelSignText);
     }
-    Show(o.VxrLevelSignTMP, gm.LevelSignShown);
-    Show(o.VxrPressToPlaySignTMP, gm.LevelSignShown && gm.FirstTimeWait);
+    Show(o.VxrLevelSignTMP, levelSign);
+    Show(o.VxrPressToPlaySignTMP, levelSign && gm.FirstTimeWait);
     o.ScoreText.label->SetText(std::to_string(gm.Score));
     o.TarvosUsedText.label->SetText(std::to_string(gm.TarvosUsed));
-    Show(o.DangerLabelTMP, gm.DangerBarFlashing && !gm.LevelSignShown);
+    Show(o.DangerLabelTMP, gm.DangerBarFlashing && !levelSign);
     // The flash blinks the liquid about three times a second.
     const bool lit = !gm.DangerBarFlashing || (gm.GetScene().GetTime().FrameCount() / 10) % 2 == 0;
     o.TopBarDangerBarLiquidRect.image->SetColor(lit ? engine::Color{} : engine::Color{1.0f, 0.45f, 0.45f, 1.0f});

@@ -256,21 +256,39 @@ void PlaceValueBesideSign(ScreenText& text, const ScreenText& sign, engine::Colo
     text.rect->anchorMax = sign.rect->anchorMax;
     text.rect->pivot = kTopLeft;
     const float height = sign.rect->sizeDelta.y;
-    text.rect->anchoredPosition = {sign.rect->anchoredPosition.x + sign.rect->sizeDelta.x * (1.0f - sign.rect->pivot.x),
+    text.rect->anchoredPosition = {sign.rect->anchoredPosition.x + sign.rect->sizeDelta.x * (1.0f - sign.rect->pivot.x) + 0.2f * height,
                                    sign.rect->anchoredPosition.y + height * (1.0f - sign.rect->pivot.y)};
     text.rect->sizeDelta = {5.0f * height, height};
+}
+
+// A top-left-anchored sign moves left as far as needed to leave room for four digits after it
+// before the screen's right edge (the narrow portrait boards would push them off).
+void KeepSignOnScreen(ScreenText& sign, float screenWidth)
+{
+    if (sign.rect->anchorMin.x != kTopLeft.x || sign.rect->anchorMin.y != kTopLeft.y) {
+        return;
+    }
+    const float height = sign.rect->sizeDelta.y;
+    const float overflow = sign.rect->anchoredPosition.x + sign.rect->sizeDelta.x + 2.4f * height - screenWidth;
+    if (overflow > 0.0f) {
+        sign.rect->anchoredPosition.x = std::max(0.0f, sign.rect->anchoredPosition.x - overflow);
+    }
 }
 
 } // namespace
 
 void DrawingRoutines::placeScoreTextForZoomedMode(ScreenText& text, GameManager& gm)
 {
-    PlaceValueBesideSign(text, GameScreen::Objects(gm).ScoreSign, {0.3f, 1.0f, 0.3f, 1.0f});
+    ScreenText& sign = GameScreen::Objects(gm).ScoreSign;
+    KeepSignOnScreen(sign, SCREEN_WIDTH());
+    PlaceValueBesideSign(text, sign, {0.3f, 1.0f, 0.3f, 1.0f});
 }
 
 void DrawingRoutines::placeTarvosUsedTextForZoomedMode(ScreenText& text, GameManager& gm)
 {
-    PlaceValueBesideSign(text, GameScreen::Objects(gm).TarvosUsedSign, {0.3f, 1.0f, 1.0f, 1.0f});
+    ScreenText& sign = GameScreen::Objects(gm).TarvosUsedSign;
+    KeepSignOnScreen(sign, SCREEN_WIDTH());
+    PlaceValueBesideSign(text, sign, {0.3f, 1.0f, 1.0f, 1.0f});
 }
 
 void DrawingRoutines::HideUnneededGameBoardUI(GameManager& gm)

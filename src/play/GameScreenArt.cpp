@@ -398,8 +398,18 @@ std::shared_ptr<engine::Texture> Picture(ScreenPicture picture, int width, int h
         });
         break;
     case ScreenPicture::DangerFrame:
+        // A wood rim round dark glass, with a tick for each eighth of the meter.
         canvas.FillRect(0, 0, w, h, Scale(kWood, 0.5f));
-        canvas.FillRect(w * 0.02f, h * 0.1f, w * 0.98f, h * 0.9f, {0.05f, 0.04f, 0.05f});
+        canvas.Each([&](int x, int y) {
+            const float v = static_cast<float>(y) / h;
+            if (x >= w * 0.02f && x < w * 0.98f && v >= 0.1f && v < 0.9f) {
+                canvas.Blend(x, y, Mix(Rgb{0.1f, 0.12f, 0.14f}, Rgb{0.03f, 0.03f, 0.05f}, v), 1.0f);
+            }
+        });
+        for (int tick = 1; tick < 8; ++tick) {
+            const float x = w * (0.034f + 0.932f * static_cast<float>(tick) / 8.0f);
+            canvas.FillRect(x, h * 0.1f, x + std::max(1.0f, w * 0.006f), h * 0.25f, {0.5f, 0.45f, 0.4f});
+        }
         break;
     case ScreenPicture::Heart:
         canvas.Ellipse(w * 0.3f, h * 0.35f, w * 0.24f, h * 0.24f, {0.95f, 0.15f, 0.3f});
