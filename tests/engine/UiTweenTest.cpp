@@ -1,6 +1,9 @@
 // Tweens: end values at the duration, delays, loops, sequences, replacement, kills and counts.
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Tweener.h"
 
 #include <gtest/gtest.h>
@@ -74,21 +77,13 @@ TEST_P(TweenTiming, ReachesEachValueOnTimeAndCompletesOnceAtTheEnd)
 
 INSTANTIATE_TEST_SUITE_P(
     Tween, TweenTiming,
-    ::testing::Values(TimingCase{"plain", 0.0f, 1, LoopType::Restart, {{0.25f, 25}, {0.75f, 75}, {1.0f, 100}}, 1.0f},
-                      TimingCase{"delayed", 0.5f, 1, LoopType::Restart, {{0.25f, -1}, {1.0f, 50}, {1.5f, 100}}, 1.5f},
-                      TimingCase{"restart loops",
-                                 0.0f,
-                                 3,
-                                 LoopType::Restart,
-                                 {{0.5f, 50}, {1.25f, 25}, {2.75f, 75}, {3.0f, 100}},
-                                 3.0f},
-                      TimingCase{"yoyo loops", 0.0f, 2, LoopType::Yoyo, {{0.5f, 50}, {1.25f, 75}, {2.0f, 0}}, 2.0f},
-                      TimingCase{"delay once before loops",
-                                 0.5f,
-                                 2,
-                                 LoopType::Restart,
-                                 {{0.5f, 0}, {1.75f, 25}, {2.5f, 100}},
-                                 2.5f}),
+    ::testing::Values(
+        TimingCase{"plain", 0.0f, 1, LoopType::Restart, {{0.25f, 25}, {0.75f, 75}, {1.0f, 100}}, 1.0f},
+        TimingCase{"delayed", 0.5f, 1, LoopType::Restart, {{0.25f, -1}, {1.0f, 50}, {1.5f, 100}}, 1.5f},
+        TimingCase{
+            "restart loops", 0.0f, 3, LoopType::Restart, {{0.5f, 50}, {1.25f, 25}, {2.75f, 75}, {3.0f, 100}}, 3.0f},
+        TimingCase{"yoyo loops", 0.0f, 2, LoopType::Yoyo, {{0.5f, 50}, {1.25f, 75}, {2.0f, 0}}, 2.0f},
+        TimingCase{"delay once before loops", 0.5f, 2, LoopType::Restart, {{0.5f, 0}, {1.75f, 25}, {2.5f, 100}}, 2.5f}),
     [](const auto& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');
@@ -166,8 +161,9 @@ TEST_F(TweenFixture, ANewTweenOnTheSameChannelReplacesTheOldWithoutItsCompletion
     auto driveTo = [&](float end) {
         auto from = std::make_shared<float>();
         return tweener
-            .Drive(nullptr, {&key, 1u}, 1.0f, [from, &shown] { *from = shown; },
-                   [from, end, &shown](float p) { shown = *from + (end - *from) * p; })
+            .Drive(
+                nullptr, {&key, 1u}, 1.0f, [from, &shown] { *from = shown; },
+                [from, end, &shown](float p) { shown = *from + (end - *from) * p; })
             .SetEase(Ease::Linear);
     };
     driveTo(100.0f).OnComplete([this] { log.push_back("old done"); });
@@ -184,8 +180,9 @@ TEST_F(TweenFixture, ANewTweenOnTheSameChannelReplacesTheOldWithoutItsCompletion
 
     // Another property of the same target is left alone.
     int other = 0;
-    tweener.Drive(nullptr, {&key, 2u}, 1.0f, {}, [&other](float) { ++other; })
-        .OnComplete([this] { log.push_back("other done"); });
+    tweener.Drive(nullptr, {&key, 2u}, 1.0f, {}, [&other](float) { ++other; }).OnComplete([this] {
+        log.push_back("other done");
+    });
     driveTo(10.0f);
     Step(1.0f);
     EXPECT_EQ(log.back(), "other done");
@@ -257,6 +254,70 @@ TEST_F(TweenFixture, HandleCompleteFinishesAMoveAtOnceAndEndlessLoopsAtTheirPass
     EXPECT_FLOAT_EQ(value, 50.0f);
     EXPECT_TRUE(log.empty());
 }
+
+TEST_F(TweenFixture, PropertyTweensLandOnTheirTargetsAndOneAxisLeavesTheOtherAlone)
+{
+    engine::GameObject& object = scene.CreateObject("Popup");
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    auto& image = object.AddComponent<engine::Image>();
+    auto& label = scene.CreateObject("Text").AddComponent<engine::Label>();
+    rect.anchoredPosition = {-400, 30};
+    image.SetFillAmount(0.0f);
+    tweener.MoveX(rect, 120.0f, 0.25f);
+    tweener.MoveY(rect, -50.0f, 0.5f);
+    tweener.Scale(rect, 2.0f, 1.0f).SetLoops(2, LoopType::Yoyo);
+    tweener.Fade(image, 0.0f, 1.0f);
+    tweener.Fade(label, 0.25f, 1.0f);
+    tweener.Fill(image, 1.0f, 15.0f).SetEase(Ease::Linear);
+    Step(0.25f);
+    EXPECT_EQ(rect.anchoredPosition.x, 120.0f);
+    Step(0.25f);
+    EXPECT_EQ(rect.anchoredPosition.y, -50.0f);
+    Step(0.5f);
+    EXPECT_EQ(rect.scale.x, 2.0f);
+    EXPECT_EQ(image.GetColor().a, 0.0f);
+    EXPECT_EQ(image.GetColor().r, 1.0f);
+    EXPECT_EQ(label.GetColor().a, 0.25f);
+    Step(1.0f);
+    EXPECT_EQ(rect.scale.y, 1.0f);
+    EXPECT_FLOAT_EQ(image.FillAmount(), 2.0f / 15.0f);
+
+    // A whole move takes both axes over; the pulse on the scale is untouched by it.
+    tweener.MoveX(rect, 500.0f, 1.0f).OnComplete([this] { log.push_back("x done"); });
+    Step(0.5f);
+    tweener.Move(rect, {0.0f, 0.0f}, 0.5f);
+    Step(1.0f);
+    EXPECT_EQ(rect.anchoredPosition.x, 0.0f);
+    EXPECT_EQ(rect.anchoredPosition.y, 0.0f);
+    EXPECT_TRUE(log.empty());
+}
+
+struct PathCase {
+    const char* name;
+    engine::PathKind kind;
+    float midTolerance;
+};
+
+class TweenPath : public TweenFixture, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(TweenPath, RunsFromWhereItStandsThroughEachPointToTheLast)
+{
+    auto& rect = scene.CreateObject("Balloon").AddComponent<engine::RectTransform>();
+    rect.anchoredPosition = {0, 0};
+    tweener.MovePath(rect, {{100, 0}, {100, 100}}, 2.0f, GetParam().kind).SetEase(Ease::Linear);
+    Step(1.0f);
+    // Two legs of about the same length: halfway in time is about the middle point.
+    EXPECT_NEAR(rect.anchoredPosition.x, 100.0f, GetParam().midTolerance);
+    EXPECT_NEAR(rect.anchoredPosition.y, 0.0f, GetParam().midTolerance);
+    Step(1.0f);
+    EXPECT_EQ(rect.anchoredPosition.x, 100.0f);
+    EXPECT_EQ(rect.anchoredPosition.y, 100.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tween, TweenPath,
+                         ::testing::Values(PathCase{"Linear", engine::PathKind::Linear, 0.01f},
+                                           PathCase{"CatmullRom", engine::PathKind::CatmullRom, 6.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenFixture, RealClockTweensIgnoreTheTimeScale)
 {

@@ -27,6 +27,11 @@ public:
     std::uint32_t RenderGroups() const { return m_groups; }
     void SetRenderGroups(std::uint32_t groups) { m_groups = groups; }
 
+    // Whether a user-interface element drawn by it catches the pointer (and so covers what lies
+    // below); on by default.
+    bool RaycastTarget() const { return m_raycastTarget; }
+    void SetRaycastTarget(bool catches) { m_raycastTarget = catches; }
+
     // Draws this component for one camera.
     virtual void Draw(Renderer& renderer, const CameraView& view) = 0;
 
@@ -34,6 +39,7 @@ private:
     SortingLayer m_layer = SortingLayer::Default;
     int m_order = 0;
     std::uint32_t m_groups = 1;
+    bool m_raycastTarget = true;
 };
 
 } // namespace engine

@@ -17,9 +17,16 @@ namespace engine {
 
 class Scene;
 
+class RectTransform;
+class Image;
+class Label;
+
 namespace detail {
 class TweenLink;
 } // namespace detail
+
+// How a path runs through its points: straight lines, or a smooth curve through every point.
+enum class PathKind { Linear, CatmullRom };
 
 class Tweener final : public Component {
 public:
@@ -28,6 +35,19 @@ public:
 
     // The scene's runner, made on first use on an object of its own (gone with the scene).
     static Tweener& Of(Scene& scene);
+
+    // A rectangle's anchored position, whole or along one axis (the other axis is left alone).
+    Tween Move(RectTransform& rect, Vec2 to, float seconds);
+    Tween MoveX(RectTransform& rect, float x, float seconds);
+    Tween MoveY(RectTransform& rect, float y, float seconds);
+    // From the anchored position where it starts through each point in turn, at an even speed.
+    Tween MovePath(RectTransform& rect, std::vector<Vec2> points, float seconds, PathKind kind);
+    Tween Scale(RectTransform& rect, Vec2 to, float seconds);
+    Tween Scale(RectTransform& rect, float to, float seconds) { return Scale(rect, Vec2{to, to}, seconds); }
+    // The colour's alpha.
+    Tween Fade(Image& image, float alpha, float seconds);
+    Tween Fade(Label& label, float alpha, float seconds);
+    Tween Fill(Image& image, float fill, float seconds);
 
     // A value from one number to another, handed to the callback on every step.
     Tween Count(float from, float to, float seconds, std::function<void(float)> onValue);

@@ -1,0 +1,69 @@
+// The user interface's input: sends the pointer to the topmost element under it, keeps the
+// current selection and moves it with the arrow keys, and presses the selection on Return or
+// Space. It also holds the scene's click hook that every button press runs first.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/Selectable.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Input;
+class Scene;
+
+class EventSystem final : public Component {
+public:
+    // The scene's event system, or null when it has none.
+    static EventSystem* Of(Scene& scene);
+
+    // Each frame: the pointer's presses, drags and releases, then the released keys.
+    void Update() override;
+    void Process(const Input& input);
+
+    // The objects whose graphics catch the pointer at a window pixel, topmost first (the order
+    // they are drawn in, reversed).
+    std::vector<GameObject*> RaycastAll(Vec2 windowPixel) const;
+    bool IsPointerOverUi(Vec2 windowPixel) const { return !RaycastAll(windowPixel).empty(); }
+    // The handler a press at the pixel goes to: from the topmost element up its parents.
+    PointerHandler* HandlerAt(Vec2 windowPixel) const;
+
+    Selectable* Selected() const;
+    // Null clears the selection.
+    void SetSelected(Selectable* selectable);
+    // As the arrow key would: onto the nearest usable control that way (the selected control
+    // may use the key itself, as a slider does). With nothing selected, picks the first one.
+    void Navigate(MoveDirection direction);
+    // As Return would: presses the selected control.
+    void Submit();
+    // Whether the arrow keys, Return and Space act on the selection; on by default.
+    void SetSendNavigationEvents(bool send) { m_sendNavigation = send; }
+
+    // Runs before the listeners of every button press (the game plays its click sound here).
+    void SetClickHook(std::function<void()> hook) { m_clickHook = std::move(hook); }
+    void RunClickHook() const;
+
+private:
+    // A handler that may go away while held: it reads as null once it has.
+    template <class T> struct Held {
+        T* handler = nullptr;
+        std::weak_ptr<const void> alive;
+        Held() = default;
+        explicit Held(T* held) : handler(held), alive(held ? held->AliveToken() : std::weak_ptr<const void>{}) {}
+        T* Get() const { return alive.expired() ? nullptr : handler; }
+    };
+    void PointerDown(const PointerEvent& event);
+    void PointerUp(const PointerEvent& event, bool click);
+    std::vector<Selectable*> Candidates(const Selectable* except) const;
+
+    Held<PointerHandler> m_pressed;
+    Held<Selectable> m_selected;
+    bool m_sendNavigation = true;
+    std::function<void()> m_clickHook;
+};
+
+} // namespace engine
