@@ -3,6 +3,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RichText.h"
 
 namespace engine {
 
@@ -71,8 +72,8 @@ void Selectable::RefreshLook()
                        : m_pressed     ? m_colors.pressed
                        : m_selected    ? m_colors.selected
                                        : m_colors.normal;
-    if (!Tint<Image>(m_target, look)) {
-        Tint<Label>(m_target, look);
+    if (!Tint<Image>(m_target, look) && !Tint<Label>(m_target, look)) {
+        Tint<RichText>(m_target, look);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Tweener.h"
 
 #include <algorithm>
@@ -158,6 +159,11 @@ Tween Tweener::Fade(Image& image, float alpha, float seconds)
 Tween Tweener::Fade(Label& label, float alpha, float seconds)
 {
     return FadeColor(*this, label, alpha, seconds);
+}
+
+Tween Tweener::Fade(RichText& text, float alpha, float seconds)
+{
+    return FadeColor(*this, text, alpha, seconds);
 }
 
 Tween Tweener::Fill(Image& image, float fill, float seconds)

@@ -20,6 +20,7 @@ class Scene;
 class RectTransform;
 class Image;
 class Label;
+class RichText;
 
 namespace detail {
 class TweenLink;
@@ -47,6 +48,7 @@ public:
     // The colour's alpha.
     Tween Fade(Image& image, float alpha, float seconds);
     Tween Fade(Label& label, float alpha, float seconds);
+    Tween Fade(RichText& text, float alpha, float seconds);
     Tween Fill(Image& image, float fill, float seconds);
 
     // A value from one number to another, handed to the callback on every step.
