@@ -23,9 +23,7 @@ namespace tarvo {
 
 namespace {
 
-// The top bar's art is 834 units across; its danger liquid is 317 x 137 of them when full.
-constexpr float kTopBarArtWidth = 834.0f;
-constexpr float kTopBarArtHeight = 180.0f;
+// The top bar's danger liquid is 317 x 137 of its art's units when full.
 constexpr float kLiquidWidth = 317.0f;
 constexpr float kLiquidHeight = 137.0f;
 constexpr float kRadiansToDegrees = 57.295776f;
