@@ -155,21 +155,54 @@ TEST_F(ArenaScreensTest, TheResultsShowWhetherTheScoreCounted)
 
 TEST_F(ArenaScreensTest, TheScreensAreDrawnOnWoodOverADarkBackdrop)
 {
+    auto shoot = [&](const std::string& name) {
+        Frame();
+        Frame();
+        backend.GetRenderer().RenderScene(scene);
+        const auto path = dir / (name + ".png");
+        EXPECT_TRUE(backend.GetRenderer().SaveScreenshot(path));
+        if (const char* keep = std::getenv("TARVO_KEEP_SHOTS")) {
+            std::filesystem::copy_file(path, std::filesystem::path(keep) / (name + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        return engine::LoadPngImage(path).value_or(engine::PixelImage{});
+    };
+    // Pixels of the status line's colours: green for a counted score, red for one that is not.
+    auto countColours = [](const engine::PixelImage& shot) {
+        std::pair<int, int> greenRed;
+        for (const auto& p : shot.pixels) {
+            greenRed.first += p.g > 200 && p.r < 130 && p.b < 130 ? 1 : 0;
+            greenRed.second += p.r > 220 && p.g < 140 && p.b < 120 ? 1 : 0;
+        }
+        return greenRed;
+    };
+
     platform.Launch(delegate);
-    Frame();
-    Frame();
-    backend.GetRenderer().RenderScene(scene);
-    const auto path = dir / "lobby.png";
-    ASSERT_TRUE(backend.GetRenderer().SaveScreenshot(path));
-    if (const char* keep = std::getenv("TARVO_KEEP_SHOT")) {
-        std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
-    }
-    const auto shot = engine::LoadPngImage(path);
-    ASSERT_TRUE(shot);
-    const auto corner = shot->At(4, 4);
+    const auto lobby = shoot("lobby");
+    ASSERT_EQ(lobby.width, 480);
+    const auto corner = lobby.At(4, 4);
     EXPECT_LT(corner.r + corner.g + corner.b, 120); // the backdrop
-    const auto board = shot->At(120, 480);
+    const auto board = lobby.At(120, 480);
     EXPECT_GT(board.r, board.b + 20); // wood is warm
+
+    Key(engine::key::Return);
+    platform.SubmitScore(300, {}, {});
+    platform.WaitForWorker();
+    dispatcher.Drain();
+    platform.ReturnToArena();
+    const auto counted = countColours(shoot("counted"));
+    EXPECT_GT(counted.first, 50);
+
+    Key(engine::key::Return);
+    Key(engine::key::Return);
+    platform.ScriptSubmissionFailure("offline");
+    platform.SubmitScore(500, {}, {});
+    platform.WaitForWorker();
+    dispatcher.Drain();
+    platform.ReturnToArena();
+    const auto failed = countColours(shoot("failed"));
+    EXPECT_LT(failed.first, counted.first / 4);
+    EXPECT_GT(failed.second, 50);
 }
 
 } // namespace
