@@ -82,6 +82,7 @@ Application::Application(const Options& options)
     m_loop = std::make_unique<engine::FrameLoop>(m_engine, *m_backend, *m_clock);
     m_loop->SetInputHook([this](std::int64_t frame) { m_script.Apply(frame, *m_input); });
     m_loop->SetDrawnHook([this](std::int64_t frame) { TakeScreenshots(frame); });
+    m_loop->SetDrawing(options.draw);
     engine::Log::Info("data in ", m_folders.data.string(), ", config in ", m_folders.config.string());
     m_game = BootstrapGame(m_engine, options);
 }

@@ -109,6 +109,9 @@ Options ParseCommandLine(const std::vector<std::string>& args)
         } else if (flag == "--summary") {
             noValue();
             options.summary = true;
+        } else if (flag == "--no-draw") {
+            noValue();
+            options.draw = false;
         } else if (flag == "--gyroscope") {
             noValue();
             options.gyroscope = true;
@@ -141,6 +144,9 @@ Options ParseCommandLine(const std::vector<std::string>& args)
             throw UsageError("unknown argument '" + args[i] + "'");
         }
     }
+    if (!options.draw && (!options.headless || !options.screenshots.empty())) {
+        throw UsageError("--no-draw is for headless runs without screenshots");
+    }
     for (const auto& shot : options.screenshots) {
         if (options.frames && shot.frame >= *options.frames) {
             throw UsageError("--screenshot: frame " + std::to_string(shot.frame) + " is past the last frame (" +
@@ -166,6 +172,7 @@ Play Tarvo in a window, or run it headless for tests and benchmarks.
   --seed N               start-up seed of the game's random generator
   --pref KEY=VALUE       store a player preference before start-up; may be repeated
   --summary              print one JSON object with the run's results on exit
+  --no-draw              headless only: run the game without drawing it (faster tests)
   --insets L,T,R,B       safe-area insets in pixels (a device profile for tests)
   --gyroscope            pretend the device has a gyroscope
   --version              print the version and exit

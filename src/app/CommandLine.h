@@ -30,6 +30,8 @@ struct Options {
     // Player preferences to store before start-up, as KEY=VALUE texts in the order given.
     std::vector<std::pair<std::string, std::string>> prefs;
     bool summary = false;
+    // Headless runs may skip drawing: the game runs the same, only faster.
+    bool draw = true;
     // The device profile: safe-area insets in pixels (left, top, right, bottom) and a gyroscope.
     float insets[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     bool gyroscope = false;

@@ -45,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{
                           "ScreenshotPastTheEnd", {"--frames", "3", "--screenshot", "3:x.png"}, "past the last"},
                       BadArguments{"ScreenshotWithoutPath", {"--screenshot", "2"}, "FRAME:PATH"},
+                      BadArguments{"NoDrawInAWindow", {"--no-draw"}, "--no-draw is for headless"},
+                      BadArguments{"NoDrawWithAScreenshot", {"--headless", "--no-draw", "--screenshot", "1:x.png"},
+                                   "--no-draw is for headless"},
                       BadArguments{"MissingInputFile",
                                    {"--headless", "--input", "/nonexistent/input.txt"},
                                    "cannot read /nonexistent/input.txt"}),

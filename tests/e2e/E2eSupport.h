@@ -29,14 +29,27 @@ inline std::string TapsEvery(int first, int every, int last, int x = 640, int y 
 
 // Runs tarvo headless for `frames` frames with the script and preferences; the summary is the
 // last line of the output.
+// The summary without its frame times, which are the machine's and not the game's.
+inline nlohmann::json GameFields(nlohmann::json summary)
+{
+    for (const char* timing : {"frame_ms_mean", "frame_ms_max", "frame_ms_p99"}) {
+        summary.erase(timing);
+    }
+    return summary;
+}
+
+// Without `draw` the game is not drawn: the same game, much faster.
 inline Run RunGame(const testsupport::TempDir& dir, const std::string& script, long frames,
-                   const std::vector<std::string>& prefs, const std::string& seed = "7")
+                   const std::vector<std::string>& prefs, const std::string& seed = "7", bool draw = false)
 {
     const auto input = dir / "input.txt";
     std::ofstream(input) << script;
     std::vector<std::string> args{"--headless",   "--data-dir", (dir / "data").string(), "--input",
                                   input.string(), "--frames",   std::to_string(frames),  "--seed",
                                   seed,           "--summary"};
+    if (!draw) {
+        args.push_back("--no-draw");
+    }
     for (const auto& pref : prefs) {
         args.push_back("--pref");
         args.push_back(pref);

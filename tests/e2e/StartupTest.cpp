@@ -39,13 +39,20 @@ TEST(Startup, TheSameSeedAndInputGiveTheSameSummary)
     auto b = e2e::RunGame(second, script, 1600, {"difficulty=1"}, "12345");
     ASSERT_EQ(a.result.exitCode, 0) << a.result.err;
     ASSERT_EQ(b.result.exitCode, 0) << b.result.err;
-    // Frame times are the machine's, not the game's.
-    for (auto* run : {&a, &b}) {
-        for (const char* timing : {"frame_ms_mean", "frame_ms_max", "frame_ms_p99"}) {
-            run->summary.erase(timing);
-        }
-    }
-    EXPECT_EQ(a.summary, b.summary);
+    EXPECT_EQ(e2e::GameFields(a.summary), e2e::GameFields(b.summary));
+}
+
+TEST(Startup, DrawingNeverChangesTheGame)
+{
+    const std::string script = e2e::TapsEvery(60, 45, 1500);
+    testsupport::TempDir drawn;
+    testsupport::TempDir undrawn;
+    auto a = e2e::RunGame(drawn, script, 1600, {"difficulty=1"}, "4242", true);
+    auto b = e2e::RunGame(undrawn, script, 1600, {"difficulty=1"}, "4242", false);
+    ASSERT_EQ(a.result.exitCode, 0) << a.result.err;
+    ASSERT_EQ(b.result.exitCode, 0) << b.result.err;
+    EXPECT_GT(a.summary["tarvos_used"], 0);
+    EXPECT_EQ(e2e::GameFields(a.summary), e2e::GameFields(b.summary));
 }
 
 } // namespace

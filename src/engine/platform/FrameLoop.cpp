@@ -52,15 +52,17 @@ void FrameLoop::RunFrame()
     m_engine.dispatcher->Drain();
     m_engine.scene->Update();
 
-    m_backend.GetRenderer().RenderScene(*m_engine.scene);
     // Screenshots are the harness's work, not the game's: kept out of the frame's cost.
     std::chrono::steady_clock::duration hookTime{};
-    if (m_drawnHook) {
-        const auto hookStart = std::chrono::steady_clock::now();
-        m_drawnHook(frame);
-        hookTime = std::chrono::steady_clock::now() - hookStart;
+    if (m_draw) {
+        m_backend.GetRenderer().RenderScene(*m_engine.scene);
+        if (m_drawnHook) {
+            const auto hookStart = std::chrono::steady_clock::now();
+            m_drawnHook(frame);
+            hookTime = std::chrono::steady_clock::now() - hookStart;
+        }
+        m_backend.Present();
     }
-    m_backend.Present();
     CommitPreferences();
 
     const double workMs =

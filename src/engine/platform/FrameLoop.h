@@ -41,6 +41,9 @@ public:
     // After the frame is drawn and before it is presented (screenshots).
     void SetDrawnHook(FrameHook hook) { m_drawnHook = std::move(hook); }
 
+    // Without drawing the scene runs the same; nothing is rendered or presented.
+    void SetDrawing(bool draw) { m_draw = draw; }
+
     void RunFrame();
     // The window was closed or the game asked to quit.
     bool QuitRequested() const;
@@ -60,6 +63,7 @@ private:
     FrameHook m_drawnHook;
     FrameStats m_stats;
     bool m_quit = false;
+    bool m_draw = true;
 };
 
 } // namespace engine
