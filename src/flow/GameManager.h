@@ -113,6 +113,9 @@ public:
     TarvoPictures StoneSprites; // closed (pose 0) and glowing
     TarvoPictures RowBuilderSprites; // plain (pose 0) and lit
     std::shared_ptr<engine::Texture> Geji;
+    // The stone's explosion: its twelve flames and the three orbiters circling a stone.
+    std::array<engine::GameObject*, 12> Explosion{};
+    std::array<engine::GameObject*, 3> Orbiter{};
 
     // Counters of the level. TarvoCount counts kinds 0 to 7 on the board and in launcher and lift.
     std::array<int, kCountedKinds> TarvoCount{};

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "play/DrawingRoutines.h"
+#include "play/KaboomSprite.h"
 #include "play/RandomGenerator.h"
 #include "play/Robot.h"
 #include "play/Shot.h"
@@ -172,6 +173,7 @@ void GameManager::RunGame()
     CurrentTarvo.Handle(*this);
     VatorTarvo.Handle(*this);
     RobotTarvo.Handle(*this);
+    KaboomSprite::Instance().Handle(*this);
     if (AimerShown(PlayerData::difficulty())) {
         Aimer.Handle(*this);
     }

@@ -8,6 +8,8 @@
 #include "play/Shot.h"
 #include "play/Timing.h"
 
+#include <algorithm>
+
 namespace tarvo {
 
 namespace {
@@ -57,20 +59,42 @@ void KaboomSprite::Setup(int kx, int ky, TarvoSprite& stone, GameManager& gm)
     }
 }
 
+bool KaboomSprite::StoneTravels(const GameManager& gm) const
+{
+    return IsStone(gm.CurrentTarvo) || IsStone(gm.VatorTarvo) || IsStone(gm.RobotTarvo);
+}
+
 void KaboomSprite::Handle(GameManager& gm)
 {
+    if (!StoneTravels(gm)) {
+        deactivateMeshStoneSparks();
+    }
     if (!active) {
+        SetExplosionsActive(false, gm);
+        deactivateMeshExplosionSparks();
+        if (!StoneTravels(gm)) {
+            SetOrbitersActive(false, gm);
+        }
         return;
     }
     life -= Timing::Instance().timefactor;
     if (life < 0.0f) {
         Explode(gm);
     }
+    // The blast's frame still shows the fuse's last picture.
+    DrawFlames(gm);
+    const float timefactor = Timing::Instance().timefactor;
+    rad = std::min(rad + timefactor * 0.05f, 1.1f);
+    rotang += drot * timefactor;
+    drot += timefactor * 0.4f; // the spin accelerates
+    DrawExplosionOrbiters(gm);
+    DrawShakingStone(gm);
 }
 
 void KaboomSprite::Explode(GameManager& gm)
 {
     active = false;
+    deactivateMeshExplosionSparks();
     if (AudioManager* audio = AudioManager::Existing()) {
         AudioClipExtension::StopLoop(audio->SOUND_STONERISE);
         AudioClipExtension::Play2D(audio->SOUND_STONEBOOM);

@@ -56,8 +56,25 @@ public:
     // Row `from` of the orbiter table now also names row `to`'s orbiters.
     void CopyOrbiterRow(int from, int to);
 
+    // A travelling stone's three orbiters (the row its state picks), pulled along by springs and
+    // dropping sparks.
+    void DrawStoneOrbiters(const TarvoSprite& stone, GameManager& gm);
+    void SetOrbitersActive(bool show, GameManager& gm);
+    void SetExplosionsActive(bool show, GameManager& gm);
+    void deactivateMeshStoneSparks();
+    void deactivateMeshExplosionSparks();
+
 private:
     void Explode(GameManager& gm);
+    // The flame and orbiter pictures, made under the controller's pieces on first use.
+    void MakePictures(GameManager& gm);
+    void PlaceOrbiter(int i, double atX, double atY, GameManager& gm);
+    // An orbiter's spark ring: a new spark every unit of play time, each fading as it spins.
+    void StepSparks(TarvoSprite& orbiter, int i, SparkMeshes& meshes, const char* meshName, GameManager& gm);
+    void DrawFlames(GameManager& gm);
+    void DrawExplosionOrbiters(GameManager& gm);
+    void DrawShakingStone(GameManager& gm);
+    bool StoneTravels(const GameManager& gm) const;
 
     // The fifteen orbiters the table's rows point into.
     std::array<TarvoSprite, NUM_OF_ORB_ROWS * NUM_OF_ORBITERS> m_orbiters;

@@ -1,27 +1,17 @@
-// A piece's drawing: its picture placed on the board with its pose, rotation and scale.
+// A piece's drawing: its picture placed on the board with its pose, rotation and scale, and a
+// travelling stone's orbiters.
 #include "flow/GameManager.h"
 #include "play/DrawingRoutines.h"
+#include "play/KaboomSprite.h"
 #include "play/RandomGenerator.h"
-#include "play/TarvoDecorations.h"
 #include "play/TarvoSprite.h"
-
-#include "engine/render/SpriteRenderer.h"
 
 namespace tarvo {
 
 void TarvoSprite::PlacePicture(GameManager& gm, TarvoType kind, double atX, double atY, float drawScale)
 {
-    SetInstanceActive(type != TARVO_EMPTY);
-    if (!instTarvo || type == TARVO_EMPTY) {
-        return;
-    }
-    DrawingRoutines::Instance().SetPositionOnBoardUsingTarvoGLUnits(*instTarvo, static_cast<float>(atX),
-                                                                    static_cast<float>(atY));
-    instTarvo->transform.scale = {drawScale, drawScale};
-    instTarvo->transform.rotationDegrees = -rotation;
-    if (tarvoDecorations && tarvoDecorations->Tarvo) {
-        tarvoDecorations->Tarvo->SetTexture(gm.FirstPictureOf(kind, pose));
-    }
+    DrawingRoutines::Instance().DrawTarvo(gm, kind, pose, *this, static_cast<float>(atX), static_cast<float>(atY),
+                                          drawScale, rotation, true);
 }
 
 void TarvoSprite::DrawScale(GameManager& gm, float drawScale)
@@ -35,6 +25,9 @@ void TarvoSprite::DrawScale(GameManager& gm, float drawScale)
 void TarvoSprite::Draw(GameManager& gm)
 {
     DrawScale(gm, 1.0f);
+    if (type == TARVO_STONE) {
+        KaboomSprite::Instance().DrawStoneOrbiters(*this, gm);
+    }
 }
 
 } // namespace tarvo

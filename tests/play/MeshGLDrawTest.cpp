@@ -17,7 +17,6 @@ class MeshDrawing : public ::testing::Test {
 protected:
     MeshDrawing()
     {
-        MeshPooling::Reset();
         auto& layout = DrawingRoutines::Instance();
         layout.TARVO_SIZE_IN_PIXELS = 32.0f;
         layout.TARVO_Y_STRETCH = 1.5f;
@@ -26,7 +25,6 @@ protected:
     }
     ~MeshDrawing() override
     {
-        MeshPooling::Reset();
         MeshGLCoordinateStack::Reset();
         DrawingRoutines::ResetInstance();
     }
@@ -228,8 +226,10 @@ TEST_F(MeshDrawing, TheSphereHasTheRingsAndCapsOfItsLongitudesAndLatitudes)
 
 TEST_F(MeshDrawing, ThePoolHandsOutFreeDrawersAndTakesThemBack)
 {
+    // A new scene gets a full pool (drawers held from an old scene stay allocated).
     MeshPooling& pool = MeshPooling::Instance(gm);
     ASSERT_EQ(pool.instances.size(), static_cast<std::size_t>(MeshPooling::maximumInstanceCount));
+    const std::size_t made = pool.DrawerCount();
     MeshGLDraw* drawer = MeshGLDraw::CreateIfNullResetIfExists(gm, nullptr, "spark", GL_TARVO_SIZE, "game", 100);
     EXPECT_TRUE(drawer->IsActive());
     EXPECT_EQ(drawer->instMesh->Name(), "spark");
@@ -248,12 +248,11 @@ TEST_F(MeshDrawing, ThePoolHandsOutFreeDrawersAndTakesThemBack)
         pool.GetNextAvailiableInstance(gm, "many", GL_TARVO_SIZE, "game", 0, nullptr);
     }
     EXPECT_TRUE(pool.instances.empty());
-    EXPECT_EQ(pool.DrawerCount(), static_cast<std::size_t>(MeshPooling::maximumInstanceCount + 1));
+    EXPECT_EQ(pool.DrawerCount(), made + 1);
 }
 
 TEST(MeshDrawingScenes, DrawersOfAGoneSceneDrawNothingAndANewSceneGetsItsOwn)
 {
-    MeshPooling::Reset();
     MeshGLDraw* old = nullptr;
     {
         testsupport::GameManagerScene first;
@@ -266,7 +265,6 @@ TEST(MeshDrawingScenes, DrawersOfAGoneSceneDrawNothingAndANewSceneGetsItsOwn)
     MeshGLDraw* fresh = MeshGLDraw::CreateIfNullResetIfExists(*second.gm, old, "spark", GL_TARVO_SIZE, "game", 100);
     EXPECT_NE(fresh, old);
     EXPECT_TRUE(fresh->HasSceneObject());
-    MeshPooling::Reset();
     DrawingRoutines::ResetInstance();
 }
 
