@@ -12,6 +12,7 @@
 #include "play/TarvoType.h"
 #include "play/TouchGestures.h"
 #include "player/Difficulty.h"
+#include "tourney/ScoreSubmission.h"
 
 #include <array>
 #include <chrono>
@@ -30,6 +31,7 @@ class Texture;
 namespace tarvo {
 
 struct GameScreenObjects;
+class SummaryPopup;
 
 // How the pieces of a drop leave the board (sound or parachute).
 enum DropType : std::int32_t {
@@ -455,6 +457,47 @@ public:
     static bool didDieFromWallDrop(int lockedInTarvox) { return lockedInTarvox == -1; }
     static bool shouldShowFreeReviveOffer() { return false; }
 
+    // ---- The end of a game: score texts, the summary, high scores and the final submission ----
+    // What the end of a game asks of the tournament platform and the screens (the app fills it).
+    ScoreSubmissionServices arena;
+    // Tries made at this game's final score; whether the platform counted it.
+    int ArenaSubmitAttempts = 0;
+    bool ArenaScoreCounted = false;
+    // The texts ShowScore made: the score in its digits, the increment and its colour, the shots.
+    std::string ScoreDisplayText;
+    std::string IncScoreText;
+    std::array<float, 3> IncScoreShownColor{};
+    bool IncScoreShown = false;
+    std::string TarvosUsedDisplayText;
+
+    // The score entry's name being typed and whether the player has typed yet.
+    std::string TextTarget;
+    bool HasTyped = false;
+
+    // The score, its last increment fading in and out, and the shots used, after every step.
+    void ShowScore();
+    // The score in the digits of the difficulty: seven for the long games, else five.
+    static std::string ScoreDigits(int score, Difficulty difficulty);
+    // A cleared board: the summary with the level bonus, which is then added to the score.
+    void ShowScoreSummary(bool won);
+    // The lost game's end: the tutorial's message, or the summary of the score alone.
+    void ShowLostGameSummary();
+    void showTutorialCompleteMsg(bool askToTryTutorialAgain);
+    // The level bonus of the shots left: 100 a shot, never below 100.
+    int ShotsBonus() const;
+    // The game-over check once the summary is submitted.
+    void CheckHighScore();
+    void TryToSubmitScoreToArena();
+    void OnArenaSubmitScoreSuccess();
+    void OnArenaSubmitScoreFailure(const std::string& reason);
+    void OnArenaSubmitScoreSuccessMainThread();
+    void OnArenaSubmitScoreFailureMainThread();
+    void returnToArena();
+    bool ConfirmScoreValidity() const;
+    engine::Routine RetryArenaSubmitScore();
+    // The end-of-game summary popup, made on first use.
+    SummaryPopup& GetSummaryPopup();
+
 private:
     // Set when the controller is made: every controller plays with its own ceiling and win test.
     [[maybe_unused]] bool m_ceilingHooksWired = WireCeilingHooks();
@@ -463,6 +506,7 @@ private:
     // The zoomed board window kept from the last zoomed layout, re-applied on applyOrthoLeftTop.
     engine::Vec2 m_zoomedOrthoLeftTop;
     bool m_pieceVisualsMade = false;
+    SummaryPopup* m_summaryPopup = nullptr;
 };
 
 } // namespace tarvo

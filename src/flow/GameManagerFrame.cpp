@@ -165,6 +165,7 @@ void GameManager::display()
         // Any other mode has no step of its own.
         break;
     }
+    ShowScore();
     timing.IncStepTime(timing.tstep++);
     ++timing.StepSetCount;
     timing.TimerCycle(*this);

@@ -192,6 +192,7 @@ void GameManager::RunGame()
             handleLives();
             if (WeDied) {
                 SetMode(MODE_PAUSE_GAMEPLAY_CONT_ANIM, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
+                ShowLostGameSummary();
             }
             LevelSignShown = false;
             MouseClick = false;
@@ -212,6 +213,7 @@ void GameManager::DismissPreGamePopup()
 void GameManager::DoBonus()
 {
     SetMode(MODE_PAUSE_GAMEPLAY_CONT_ANIM, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
+    ShowScoreSummary(true);
 }
 
 void GameManager::DrawBoardTarvos()

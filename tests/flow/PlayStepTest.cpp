@@ -217,6 +217,7 @@ TEST_F(PlayStep, AfterALossATapEndsTheWaitAtOnce)
 TEST_F(PlayStep, AfterALossWithoutATapTheWaitLastsUntilTheEndTimerPassesItsLimit)
 {
     PlayerData::difficulty.Set(DIFF_HARD);
+    PlayerData::TutorialCompleted.Set(true); // a lost tutorial game ends with its own message
     gm.WeDied = true;
     float before = gm.EndTimer;
     int frames = 0;

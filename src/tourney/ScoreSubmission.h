@@ -1,0 +1,65 @@
+// What the end of a game asks of the tournament platform and the screens around it, and the number
+// of tries a final score gets before the player is told it could not be submitted.
+#pragma once
+
+#include "player/DateTime.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarvo {
+
+// The new bests of a game for the platform's progression store; what is empty was not beaten.
+struct ProgressionUpdate {
+    int gameTypeId = 0;
+    std::map<std::string, int> bests; // the record's key of each beaten count best, and the new value
+    std::optional<int> today;         // the day's best, of the day `day`
+    std::optional<int> weekly;        // the week's best, of the week starting `weekStart`
+    std::optional<int> allTime;
+    DateTime day;
+    DateTime weekStart;
+
+    bool Empty() const { return bests.empty() && !today && !weekly && !allTime; }
+};
+
+struct ScoreSubmissionServices {
+    using Success = std::function<void()>;
+    using Failure = std::function<void(const std::string& reason)>;
+
+    // The platform. Its answers may come on any thread. A submission without a platform fails.
+    std::function<void(int score, Success onSuccess, Failure onFailure)> SubmitScore;
+    std::function<void()> AbortMatch;
+    std::function<void(int score)> DisplayResults;
+    // False when the platform cannot take the player back.
+    std::function<bool()> ReturnToArena;
+    // The progression store (the summary's new bests); without one it answers with a failure.
+    std::function<void(const ProgressionUpdate& update, Success onSuccess, Failure onFailure)> UpdateProgression;
+    // The tournament start screen: play (without the loading scene) and the tutorial game again.
+    std::function<void()> Play;
+    std::function<void()> PlayTutorial;
+
+    // The screens: tell the player something; a question with yes and no.
+    std::function<void(std::string_view text)> TellPlayer;
+    std::function<void(std::string_view text, std::function<void()> yes, std::function<void()> no)> AskPlayer;
+    // The rest of the game-over check: the play field goes, the user record is written, the saved
+    // game is deleted.
+    std::function<void()> HidePlayfield;
+    std::function<void()> WriteNewUser;
+    std::function<void()> DeleteSavedGame;
+};
+
+namespace ScoreSubmission {
+
+// A final score gets this many tries, retrySeconds apart, before the player is told.
+inline constexpr int kAttempts = 3;
+inline constexpr std::string_view kNotSubmittedMessage =
+    "Your score could not be submitted.\n\nThis game was not counted.";
+inline constexpr std::string_view kNoPlatform = "no tournament platform";
+inline constexpr std::string_view kLoadingScene = "LoadingScene";
+
+} // namespace ScoreSubmission
+
+} // namespace tarvo

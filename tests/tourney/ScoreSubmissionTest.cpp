@@ -1,0 +1,155 @@
+// The final score's submission: answers from a worker thread, the tries on failure, the message
+// when it still fails, and nothing counted unless the platform counted it.
+#include "flow/GameManagerFixture.h"
+
+#include "engine/core/Dispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace tarvo {
+namespace {
+
+// A tournament platform that answers each submission from its own thread and fails the first
+// `failures` of them.
+struct ScriptedPlatform {
+    int failures = 0;
+    bool canReturn = true;
+    std::vector<int> submitted;
+    std::vector<int> counted;
+    std::vector<int> results;
+    std::vector<std::string> told;
+    int aborts = 0;
+    int returns = 0;
+
+    void Wire(ScoreSubmissionServices& arena)
+    {
+        arena.SubmitScore = [this](int score, ScoreSubmissionServices::Success ok,
+                                   ScoreSubmissionServices::Failure fail) {
+            submitted.push_back(score);
+            const bool fails = failures-- > 0;
+            if (!fails) {
+                counted.push_back(score);
+            }
+            std::thread([=] { fails ? fail("scripted failure") : ok(); }).join();
+        };
+        arena.AbortMatch = [this] { ++aborts; };
+        arena.DisplayResults = [this](int score) { results.push_back(score); };
+        arena.ReturnToArena = [this] {
+            ++returns;
+            return canReturn;
+        };
+        arena.TellPlayer = [this](std::string_view text) { told.emplace_back(text); };
+    }
+};
+
+class FinalScoreSubmission : public ::testing::Test {
+protected:
+    testsupport::GameManagerScene s;
+    engine::Dispatcher dispatcher;
+    GameManager& gm = *s.gm;
+    ScriptedPlatform platform;
+
+    void SetUp() override
+    {
+        s.services.dispatcher = &dispatcher;
+        platform.Wire(gm.arena);
+        gm.SetCheckedScore(4321);
+    }
+    // Frames as the app runs them: the scene's step, then the main-thread work.
+    void RunSeconds(double seconds)
+    {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
+            s.Step();
+            dispatcher.Drain();
+        }
+    }
+    void Submit()
+    {
+        gm.ArenaSubmitAttempts = 0;
+        gm.TryToSubmitScoreToArena();
+    }
+};
+
+TEST_F(FinalScoreSubmission, ASuccessIsCountedOnceAndHandsBackToThePlatform)
+{
+    Submit();
+    EXPECT_FALSE(gm.ArenaScoreCounted) << "the answer waits for the main thread";
+    RunSeconds(0.1);
+    EXPECT_EQ(platform.counted, std::vector<int>{4321});
+    EXPECT_TRUE(gm.ArenaScoreCounted);
+    EXPECT_EQ(platform.returns, 1);
+    EXPECT_TRUE(platform.results.empty());
+    EXPECT_TRUE(platform.told.empty());
+    RunSeconds(3.0 * GameManager::retrySeconds);
+    EXPECT_EQ(platform.submitted.size(), 1u);
+}
+
+TEST_F(FinalScoreSubmission, APlatformThatCannotTakeThePlayerBackShowsTheResults)
+{
+    platform.canReturn = false;
+    Submit();
+    RunSeconds(0.1);
+    EXPECT_EQ(platform.results, std::vector<int>{4321});
+}
+
+TEST_F(FinalScoreSubmission, AFailureIsTriedAgainAfterTheRetryDelayAndMaySucceed)
+{
+    platform.failures = 1;
+    Submit();
+    RunSeconds(0.5 * GameManager::retrySeconds);
+    EXPECT_EQ(platform.submitted.size(), 1u) << "the next try waits for the retry delay";
+    RunSeconds(GameManager::retrySeconds);
+    EXPECT_EQ(platform.submitted.size(), 2u);
+    EXPECT_EQ(platform.counted, std::vector<int>{4321});
+    EXPECT_TRUE(gm.ArenaScoreCounted);
+    EXPECT_TRUE(platform.told.empty());
+}
+
+TEST_F(FinalScoreSubmission, WhenEveryTryFailsThePlayerIsToldAndNothingIsCounted)
+{
+    platform.failures = 100;
+    Submit();
+    RunSeconds((ScoreSubmission::kAttempts + 2) * GameManager::retrySeconds);
+    EXPECT_EQ(platform.submitted.size(), static_cast<std::size_t>(ScoreSubmission::kAttempts));
+    EXPECT_TRUE(platform.counted.empty());
+    EXPECT_FALSE(gm.ArenaScoreCounted);
+    ASSERT_EQ(platform.told.size(), 1u);
+    EXPECT_EQ(platform.told[0], ScoreSubmission::kNotSubmittedMessage);
+    EXPECT_EQ(platform.returns, 0);
+}
+
+TEST_F(FinalScoreSubmission, WithoutAPlatformTheScoreIsNotCountedAndThePlayerIsTold)
+{
+    gm.arena.SubmitScore = nullptr;
+    Submit();
+    RunSeconds((ScoreSubmission::kAttempts + 2) * GameManager::retrySeconds);
+    EXPECT_FALSE(gm.ArenaScoreCounted);
+    EXPECT_EQ(platform.told.size(), 1u);
+}
+
+TEST_F(FinalScoreSubmission, AnAlteredScoreAbortsTheMatchAndSubmitsNothing)
+{
+    gm.Score = 999999;
+    gm.CryptScore ^= 1;
+    Submit();
+    RunSeconds(3.0 * GameManager::retrySeconds);
+    EXPECT_EQ(platform.aborts, 1);
+    EXPECT_TRUE(platform.submitted.empty());
+    EXPECT_FALSE(gm.ArenaScoreCounted);
+}
+
+TEST_F(FinalScoreSubmission, TheSubmittedScoreIsTheOneTheCheckCopyHolds)
+{
+    gm.Score = 999999; // changed behind the check copy, which still matches itself
+    Submit();
+    RunSeconds(0.1);
+    EXPECT_EQ(platform.submitted, std::vector<int>{4321});
+    EXPECT_EQ(gm.Score, 4321);
+}
+
+} // namespace
+} // namespace tarvo
