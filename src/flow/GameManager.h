@@ -459,7 +459,7 @@ public:
 
     // ---- The end of a game: score texts, the summary, high scores and the final submission ----
     // What the end of a game asks of the tournament platform and the screens (the app fills it).
-    ScoreSubmissionServices arena;
+    ScoreSubmissionServices arena = ScoreSubmission::BridgeServices();
     // Tries made at this game's final score; whether the platform counted it.
     int ArenaSubmitAttempts = 0;
     bool ArenaScoreCounted = false;

@@ -12,6 +12,7 @@
 #include "flow/audio/AudioClipExtension.h"
 #include "flow/audio/AudioManager.h"
 #include "player/PlayerData.h"
+#include "tourney/ArenaGameController.h"
 
 #include <algorithm>
 #include <climits>
@@ -101,30 +102,35 @@ void SummaryPopup::ShowPopup(GameManager& gm, int baseScore, int completionBonus
     int todaysBest = INT_MAX;
     int weeklyBest = INT_MAX;
     int allTimeBest = INT_MAX;
+    const int g = PlayerData::GameTypeId();
     if (tutorial) {
         TotalTransportedBest = TotalDroppedBest = MaxTransportedBest = MaxDroppedBest = kNoBest;
         TodaysBest = WeeklyBest = AllTimeBest = kNoBest;
     } else {
-        const int g = PlayerData::GameTypeId();
-        updateDict.gameTypeId = g;
+        using Add = void (*)(ArenaGameController::UpdateDict*, int, int);
         struct CountBest {
             int count;
             const CompositeValue<int>& best;
             std::string& text;
             BestText pulse;
+            Add add;
         };
         const std::array<CountBest, 4> counts{{
-            {gm.TotalMatches, PlayerData::BestTotalTransported, TotalTransportedBest, TotalTransportedBestText},
-            {gm.TotalDrops, PlayerData::BestTotalDropped, TotalDroppedBest, TotalDroppedBestText},
-            {gm.MaxMatch, PlayerData::BestMaxTransported, MaxTransportedBest, MaxTransportedBestText},
-            {gm.MaxDrops, PlayerData::BestMaxDropped, MaxDroppedBest, MaxDroppedBestText},
+            {gm.TotalMatches, PlayerData::BestTotalTransported, TotalTransportedBest, TotalTransportedBestText,
+             &ArenaGameController::AddBestTotalTransportedToUpdateDict},
+            {gm.TotalDrops, PlayerData::BestTotalDropped, TotalDroppedBest, TotalDroppedBestText,
+             &ArenaGameController::AddBestTotalDroppedToUpdateDict},
+            {gm.MaxMatch, PlayerData::BestMaxTransported, MaxTransportedBest, MaxTransportedBestText,
+             &ArenaGameController::AddBestMaxTransportedToUpdateDict},
+            {gm.MaxDrops, PlayerData::BestMaxDropped, MaxDroppedBest, MaxDroppedBestText,
+             &ArenaGameController::AddBestMaxDroppedToUpdateDict},
         }};
         for (const CountBest& entry : counts) {
             if (entry.count > entry.best.Get(g)) {
                 entry.best.Set(g, entry.count);
                 pulsing[entry.pulse] = true;
                 personalBest = true;
-                updateDict.bests[entry.best.Key(g)] = entry.count;
+                entry.add(&updateDict, entry.count, g);
             }
             entry.text = std::to_string(entry.best.Get(g));
         }
@@ -138,23 +144,21 @@ void SummaryPopup::ShowPopup(GameManager& gm, int baseScore, int completionBonus
 
     BaseScore = CompletionBonus = TarvoUsedBonus = FinalScore = "0";
 
-    const int g = updateDict.gameTypeId;
     if (finalScore > todaysBest) {
         personalBest = isTodayBest = true;
         PlayerData::SetTodayScoreIfHigher(g, finalScore);
-        updateDict.today = finalScore;
-        updateDict.day = PlayerData::GetTodayScoreDate();
+        ArenaGameController::AddTodayScoreToUpdateDict(&updateDict, finalScore, PlayerData::GetTodayScoreDate(), g);
     }
     if (finalScore > weeklyBest) {
         personalBest = isWeekBest = true;
         PlayerData::SetWeeklyScoreIfHigher(g, finalScore);
-        updateDict.weekly = finalScore;
-        updateDict.weekStart = PlayerData::GetStartOfWeekScoreDate();
+        ArenaGameController::AddWeeklyScoreToUpdateDict(&updateDict, finalScore, PlayerData::GetStartOfWeekScoreDate(),
+                                                        g);
     }
     if (finalScore > allTimeBest) {
         personalBest = isAllTimeBest = true;
         PlayerData::SetAllTimeScoreIfHigher(g, finalScore);
-        updateDict.allTime = finalScore;
+        ArenaGameController::AddAllTimeScoreToUpdateDict(&updateDict, finalScore, g);
     }
 
     m_pulseStart = Now();
@@ -291,8 +295,8 @@ void SummaryPopup::Submit()
     if (!gm) {
         return;
     }
-    if (updateDict.Empty() || !gm->arena.UpdateProgression) {
-        if (!updateDict.Empty()) {
+    if (updateDict.empty() || !gm->arena.UpdateProgression) {
+        if (!updateDict.empty()) {
             engine::Log::Warn("the new bests stay local: no tournament progression store");
         }
         gm->CheckHighScore();

@@ -87,7 +87,7 @@ public:
     int lastBaseScore = 0;
     int lastCompletionBonus = 0;
     int lastTarvoUsedBonus = 0;
-    ProgressionUpdate updateDict;
+    ScoreSubmissionServices::UpdateDict updateDict; // the new bests for the progression store
 
     // Shows the summary of the game just ended.
     void ShowPopup(GameManager& gm, int baseScore, int completionBonus, int tarvoUsedBonus);

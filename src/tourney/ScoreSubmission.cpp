@@ -6,6 +6,8 @@
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "tourney/ArenaCrossPlatformTarvoBridge.h"
+#include "tourney/ArenaGameController.h"
 
 namespace tarvo {
 
@@ -28,6 +30,18 @@ void LoadLoadingScene(GameManager& gm)
 }
 
 } // namespace
+
+ScoreSubmissionServices ScoreSubmission::BridgeServices()
+{
+    using Bridge = ArenaCrossPlatformTarvoBridge;
+    ScoreSubmissionServices services;
+    services.SubmitScore = &Bridge::SubmitScore;
+    services.AbortMatch = &Bridge::AbortMatch;
+    services.DisplayResults = &Bridge::DisplayTournamentResultsWithScore;
+    services.ReturnToArena = &Bridge::ReturnToArena;
+    services.UpdateProgression = &ArenaGameController::UpdateProgressionUserData;
+    return services;
+}
 
 bool GameManager::ConfirmScoreValidity() const
 {
@@ -82,8 +96,13 @@ void GameManager::OnArenaSubmitScoreFailureMainThread()
     // Out of tries: the player learns the score was not counted, and the platform's results show
     // it as not submitted.
     ArenaScoreCounted = false;
-    engine::Log::Warn("the final score ", Score, " was not submitted after ", ArenaSubmitAttempts, " tries");
-    CallHook(arena.TellPlayer, ScoreSubmission::kNotSubmittedMessage);
+    engine::Log::Warn("the final score ", Score, " was not submitted after ", ArenaSubmitAttempts,
+                      " tries; the player is told: ", ScoreSubmission::kNotSubmittedMessage);
+    if (arena.TellPlayer) {
+        arena.TellPlayer(ScoreSubmission::kNotSubmittedMessage);
+    } else {
+        CallHook(hooks.ShowMessage, ScoreSubmission::kNotSubmittedMessage);
+    }
     CallHook(arena.DisplayResults, Score);
     LoadLoadingScene(*this);
 }

@@ -2,41 +2,29 @@
 // of tries a final score gets before the player is told it could not be submitted.
 #pragma once
 
-#include "player/DateTime.h"
-
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace tarvo {
 
-// The new bests of a game for the platform's progression store; what is empty was not beaten.
-struct ProgressionUpdate {
-    int gameTypeId = 0;
-    std::map<std::string, int> bests; // the record's key of each beaten count best, and the new value
-    std::optional<int> today;         // the day's best, of the day `day`
-    std::optional<int> weekly;        // the week's best, of the week starting `weekStart`
-    std::optional<int> allTime;
-    DateTime day;
-    DateTime weekStart;
-
-    bool Empty() const { return bests.empty() && !today && !weekly && !allTime; }
-};
-
 struct ScoreSubmissionServices {
     using Success = std::function<void()>;
     using Failure = std::function<void(const std::string& reason)>;
+    // Progression key to value.
+    using UpdateDict = std::map<std::string, std::string>;
 
-    // The platform. Its answers may come on any thread. A submission without a platform fails.
+    // The platform (the tournament bridge unless a test scripts it). Its answers may come on any
+    // thread. A submission without a platform fails.
     std::function<void(int score, Success onSuccess, Failure onFailure)> SubmitScore;
     std::function<void()> AbortMatch;
     std::function<void(int score)> DisplayResults;
     // False when the platform cannot take the player back.
     std::function<bool()> ReturnToArena;
-    // The progression store (the summary's new bests); without one it answers with a failure.
-    std::function<void(const ProgressionUpdate& update, Success onSuccess, Failure onFailure)> UpdateProgression;
+    // The progression store (the summary's new bests); without a platform it answers with a failure.
+    std::function<void(const UpdateDict& values, Success onSuccess, Failure onFailure)> UpdateProgression;
+    // Not yet wired by the game: empty entries do nothing.
     // The tournament start screen: play (without the loading scene) and the tutorial game again.
     std::function<void()> Play;
     std::function<void()> PlayTutorial;
@@ -59,6 +47,9 @@ inline constexpr std::string_view kNotSubmittedMessage =
     "Your score could not be submitted.\n\nThis game was not counted.";
 inline constexpr std::string_view kNoPlatform = "no tournament platform";
 inline constexpr std::string_view kLoadingScene = "LoadingScene";
+
+// The platform's entries bound to the tournament bridge; the rest left empty.
+ScoreSubmissionServices BridgeServices();
 
 } // namespace ScoreSubmission
 

@@ -18,7 +18,9 @@ TEST_P(ClassicGame, RunsFromTheFirstShotToALoss)
 {
     testsupport::TempDir dir;
     const auto run =
-        e2e::RunGame(dir, kSteadyShots, 4000, {"difficulty=" + std::to_string(GetParam()), "MagicFrequency=0"});
+        // Past the tutorial: at hard its first game is the tutorial's, which ends with its own message.
+        e2e::RunGame(dir, kSteadyShots, 4000,
+                     {"difficulty=" + std::to_string(GetParam()), "MagicFrequency=0", "TutorialCompleted=1"});
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     ASSERT_TRUE(run.summary.is_object()) << run.result.out;
     EXPECT_EQ(run.summary["difficulty"], GetParam());

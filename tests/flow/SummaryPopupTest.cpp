@@ -3,6 +3,7 @@
 #include "flow/SummaryPopup.h"
 #include "flow/GameManagerFixture.h"
 #include "player/HighScores.h"
+#include "tourney/ArenaGameController.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ protected:
     GameManager& gm = *s.gm;
     SummaryPopup& popup = gm.GetSummaryPopup();
     int submitted = 0;
-    std::vector<ProgressionUpdate> progression;
+    std::vector<ScoreSubmissionServices::UpdateDict> progression;
 
     void SetUp() override
     {
@@ -28,8 +29,8 @@ protected:
             ++submitted;
             ok();
         };
-        gm.arena.UpdateProgression = [this](const ProgressionUpdate& update, ScoreSubmissionServices::Success,
-                                            ScoreSubmissionServices::Failure failed) {
+        gm.arena.UpdateProgression = [this](const ScoreSubmissionServices::UpdateDict& update,
+                                            ScoreSubmissionServices::Success, ScoreSubmissionServices::Failure failed) {
             progression.push_back(update);
             failed("scripted failure"); // the check follows all the same
         };
@@ -138,10 +139,9 @@ TEST_F(Summary, BeatingTheDaysBestButNotTheWeeksMarksOnlyTheDay)
     EXPECT_TRUE(popup.isTodayBest);
     EXPECT_FALSE(popup.isWeekBest);
     EXPECT_FALSE(popup.isAllTimeBest);
-    ASSERT_TRUE(popup.updateDict.today.has_value());
-    EXPECT_EQ(*popup.updateDict.today, 300);
-    EXPECT_FALSE(popup.updateDict.weekly);
-    EXPECT_TRUE(popup.updateDict.bests.empty());
+    // One day value, and nothing else.
+    ASSERT_EQ(popup.updateDict.size(), 1u);
+    EXPECT_TRUE(popup.updateDict.contains(ArenaGameController::getTodayDateAndScoreKey(6)));
     EXPECT_EQ(PlayerData::GetTodayScore(6), 300);
     SecondsToCounted();
     EXPECT_EQ(popup.TodaysBest, "300");
@@ -163,7 +163,7 @@ TEST_F(Summary, ACountAboveItsBestIsStoredPulsedAndSent)
     EXPECT_EQ(PlayerData::BestMaxDropped.Get(6), 9);
     EXPECT_EQ(popup.MaxDroppedBest, "9");
     EXPECT_TRUE(popup.pulsing[SummaryPopup::MaxDroppedBestText]);
-    EXPECT_EQ(popup.updateDict.bests.at(PlayerData::BestMaxDropped.Key(6)), 9);
+    EXPECT_EQ(popup.updateDict.at(PlayerData::BestMaxDropped.Key(6)), "9");
     EXPECT_FLOAT_EQ(popup.PulseScale(SummaryPopup::MaxDroppedBestText), 1.0f);
     RunSeconds(1.0);
     EXPECT_NEAR(popup.PulseScale(SummaryPopup::MaxDroppedBestText), SummaryPopup::SCALE_END_VALUE, 0.05f);
@@ -183,7 +183,7 @@ TEST_F(Summary, ATutorialGameShowsNoBestsSendsNothingAndGoesStraightToTheCheck)
         EXPECT_EQ(*best, "-");
     }
     EXPECT_FALSE(popup.personalBest);
-    EXPECT_TRUE(popup.updateDict.Empty());
+    EXPECT_TRUE(popup.updateDict.empty());
     popup.OnSubmit_Clicked();
     popup.OnSubmit_Clicked();
     EXPECT_TRUE(progression.empty());
