@@ -41,7 +41,8 @@ TEST(PuzzleGame, AnEasyLevelIsWonByItsScriptedShots)
         e2e::RunGame(dir, kSteadyShots, 4000, {"difficulty=6", "StartingLevel=9", "MagicFrequency=0"}, "5");
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     ASSERT_TRUE(run.summary.is_object()) << run.result.out;
-    EXPECT_EQ(run.summary["level"], 9);
+    // The won level's summary moves the puzzle on to the next level.
+    EXPECT_EQ(run.summary["level"], 10);
     EXPECT_EQ(run.summary["won"], true);
     EXPECT_EQ(run.summary["lost"], false);
     EXPECT_EQ(run.summary["lives"], 3);
