@@ -189,6 +189,15 @@ void DrawingRoutines::SetupFastDrawBackground(GameManager& gm)
     // 9. The background, four by four tiles of 0.75 x 0.5 screen heights, and the hidden level bar.
     Place(*this, *o.MovingBackground.rect, kCentre, CenterX, static_cast<float>(kBallRows / 2), 3.0f * hu, 2.0f * hu);
     o.MovingBackground.image->SetUvRect({0.0f, 0.0f, 4.0f, 4.0f});
+    // The margins round the safe area show the same tiles, at the same size.
+    if (const engine::Screen* screen = o.fullScreenCanvas->GetScreen()) {
+        const float tileWidth = std::max(1.0f, 0.75f * hu * px);
+        const float tileHeight = std::max(1.0f, 0.5f * hu * px);
+        o.FullScreenBackground.image->SetUvRect({0.0f, 0.0f, static_cast<float>(screen->Width()) / tileWidth,
+                                                 static_cast<float>(screen->Height()) / tileHeight});
+        o.FullScreenCamera->SetViewport(
+            engine::Rect{0.0f, 0.0f, static_cast<float>(screen->Width()), static_cast<float>(screen->Height())});
+    }
     if (Landscape) {
         o.LevelBar.rect->SetAnchorsAndPivot({0.5f, 0.0f});
         o.LevelBar.rect->anchoredPosition = {};

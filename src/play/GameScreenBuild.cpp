@@ -86,13 +86,28 @@ void Build(GameManager& gm, GameScreenObjects& o)
     engine::GameObject& cameraObject = scene.CreateObject("Main Camera", o.root);
     o.MainCamera = &cameraObject.AddComponent<engine::Camera>();
 
+    o.MainCamera->SetCullingMask(~GameScreenObjects::kFullScreenGroup);
+    engine::GameObject& fullCameraObject = scene.CreateObject("FullScreenCamera", o.root);
+    o.FullScreenCamera = &fullCameraObject.AddComponent<engine::Camera>();
+    o.FullScreenCamera->SetDepth(-1);
+    o.FullScreenCamera->SetCullingMask(GameScreenObjects::kFullScreenGroup);
+
     engine::GameObject& canvasObject = scene.CreateObject("GameCanvas", o.root);
     o.canvas = &canvasObject.AddComponent<engine::Canvas>();
+    engine::GameObject& fullCanvasObject = scene.CreateObject("FullScreenCanvas", o.root);
+    o.fullScreenCanvas = &fullCanvasObject.AddComponent<engine::Canvas>();
+    o.fullScreenCanvas->SetCoversFullScreen(true);
     if (const engine::Engine* services = scene.GetEngine()) {
         o.canvas->SetScreen(services->screen);
+        o.fullScreenCanvas->SetScreen(services->screen);
     }
 
     Builder b(scene, o);
+    b.Tiled(o.FullScreenBackground, "FullScreenBackground", fullCanvasObject, ScreenPicture::Background, kBehind);
+    o.FullScreenBackground.image->SetRenderGroups(GameScreenObjects::kFullScreenGroup);
+    o.FullScreenBackground.rect->anchorMin = {0.0f, 0.0f};
+    o.FullScreenBackground.rect->anchorMax = {1.0f, 1.0f};
+    o.FullScreenBackground.rect->sizeDelta = {};
     engine::GameObject& c = canvasObject;
     b.Tiled(o.MovingBackground, "MovingBackground", c, ScreenPicture::Background, kBehind);
     b.Tiled(o.DarkBricks, "DarkBricks", c, ScreenPicture::DarkBricks, kBricks);

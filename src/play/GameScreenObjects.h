@@ -5,6 +5,7 @@
 #include "play/GameScreenArt.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -53,9 +54,16 @@ struct ScreenRect {
 };
 
 struct GameScreenObjects {
+    // Render group of what the full-screen camera draws (the margins round the safe area).
+    static constexpr std::uint32_t kFullScreenGroup = 2;
+
     engine::GameObject* root = nullptr;
     engine::Camera* MainCamera = nullptr;
     engine::Canvas* canvas = nullptr;
+    // Under everything: the background over the whole screen, margins outside the safe area included.
+    engine::Camera* FullScreenCamera = nullptr;
+    engine::Canvas* fullScreenCanvas = nullptr;
+    ScreenRawImage FullScreenBackground;
 
     // Behind the board.
     ScreenRawImage MovingBackground;

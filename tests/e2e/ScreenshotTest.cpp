@@ -1,5 +1,6 @@
 // Screenshots of the game screen at the start of a game: the board's pieces show in their colours
-// inside the board window, in portrait and landscape, and nothing is drawn outside the safe area.
+// inside the board window, in portrait and landscape; the margins outside the safe area hold only
+// the background.
 #include "E2eSupport.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/PixelImage.h"
@@ -83,7 +84,7 @@ int HueBin(engine::Color32 p)
 
 class Screenshot : public ::testing::TestWithParam<Shot> {};
 
-TEST_P(Screenshot, TheBoardShowsItsColoursAndNothingLeavesTheSafeArea)
+TEST_P(Screenshot, TheBoardShowsItsColoursAndTheMarginsOnlyTheBackground)
 {
     const Shot s = GetParam();
     testsupport::TempDir dir;
@@ -130,26 +131,24 @@ TEST_P(Screenshot, TheBoardShowsItsColoursAndNothingLeavesTheSafeArea)
     const auto colours = std::ranges::count_if(bins, [&](int count) { return count > pieceArea * pieceArea / 4; });
     EXPECT_GE(colours, 5) << Describe(s);
 
-    // Outside the safe area the screen stays black; inside it the screen is drawn edge to edge.
+    // The margins outside the safe area show only the blue background, no piece and no panel; the
+    // safe area is drawn edge to edge, and nothing of the screen is left black.
     const float right = static_cast<float>(s.width) - s.insets.width;
     const float bottom = static_cast<float>(s.height) - s.insets.height;
-    int outsideDrawn = 0;
-    int insideBlack = 0;
+    int marginNotBackground = 0;
+    int black = 0;
     for (int y = 0; y < s.height; ++y) {
         for (int x = 0; x < s.width; ++x) {
             const engine::Color32 p = image->At(x, y);
-            const bool black = p.r < 3 && p.g < 3 && p.b < 3;
+            black += p.r < 3 && p.g < 3 && p.b < 3 ? 1 : 0;
             const bool inside = x >= s.insets.x && x < right && y >= s.insets.y && y < bottom;
-            if (!inside) {
-                outsideDrawn += black ? 0 : 1;
-            } else if (x == static_cast<int>(s.insets.x) || x == static_cast<int>(right) - 1 ||
-                       y == static_cast<int>(s.insets.y) || y == static_cast<int>(bottom) - 1) {
-                insideBlack += black ? 1 : 0;
+            if (!inside && (p.b < p.r || p.b < p.g)) {
+                ++marginNotBackground;
             }
         }
     }
-    EXPECT_EQ(outsideDrawn, 0) << Describe(s);
-    EXPECT_EQ(insideBlack, 0) << Describe(s) << ": the safe area's edge is not covered";
+    EXPECT_EQ(marginNotBackground, 0) << Describe(s);
+    EXPECT_EQ(black, 0) << Describe(s);
 }
 
 INSTANTIATE_TEST_SUITE_P(GameScreen, Screenshot,

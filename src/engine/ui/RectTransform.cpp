@@ -15,7 +15,11 @@ Affine2 Affine2::Then(const Affine2& inner) const
 
 Rect Canvas::PixelRect() const
 {
-    return m_screen ? m_screen->SafeArea() : Rect{};
+    if (!m_screen) {
+        return {};
+    }
+    return m_fullScreen ? Rect{0.0f, 0.0f, static_cast<float>(m_screen->Width()), static_cast<float>(m_screen->Height())}
+                        : m_screen->SafeArea();
 }
 
 Vec2 RectTransform::RectSize() const

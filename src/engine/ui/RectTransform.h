@@ -23,17 +23,21 @@ struct Affine2 {
     Affine2 Then(const Affine2& inner) const;
 };
 
-// The root of a user interface: its rectangle is the screen's safe area, origin at the centre, y up.
+// The root of a user interface: its rectangle is the screen's safe area (or the whole screen),
+// origin at the centre, y up.
 class Canvas final : public Component {
 public:
     // The screen must outlive the canvas; without one the canvas is empty.
     void SetScreen(const Screen* screen) { m_screen = screen; }
     const Screen* GetScreen() const { return m_screen; }
-    // The safe area in window pixels (origin top left, y down).
+    // Covers the whole screen, margins outside the safe area included.
+    void SetCoversFullScreen(bool full) { m_fullScreen = full; }
+    // The canvas in window pixels (origin top left, y down).
     Rect PixelRect() const;
 
 private:
     const Screen* m_screen = nullptr;
+    bool m_fullScreen = false;
 };
 
 class RectTransform final : public Component {
