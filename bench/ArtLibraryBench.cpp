@@ -30,9 +30,10 @@ std::vector<Request> LayoutRequests()
             {ArtId::BaseBottom, {123, 123}},   {ArtId::Turret, {123, 123}},      {ArtId::Porthole, {90, 90}},
             {ArtId::Pusher, {720, 54}},        {ArtId::Pusher, {144, 54}},       {ArtId::DarkBricks, {139, 139}},
             {ArtId::Ceiling, {wide, wide}},    {ArtId::CeilingRim, {wide, 12}},  {ArtId::KillLine, {382, 62}},
-            {ArtId::DangerLiquid, {486, 210}}, {ArtId::DangerBarBg, {144, 288}}, {ArtId::DangerSign, {144, 144}},
-            {ArtId::Heart, {36, 36}},          {ArtId::TopBar, {wide, 307}},     {ArtId::PauseButton, {72, 72}},
-            {ArtId::HelpButton, {72, 72}},     {ArtId::WoodPopup, {600, 400}},   {ArtId::Background, {540, 360}},
+            {ArtId::DangerLiquid, {486, 210}}, {ArtId::DangerFrame, {522, 245}}, {ArtId::DangerBarBg, {144, 288}},
+            {ArtId::DangerSign, {144, 144}},   {ArtId::Heart, {36, 36}},         {ArtId::TopBar, {wide, 307}},
+            {ArtId::PauseButton, {72, 72}},    {ArtId::HelpButton, {72, 72}},    {ArtId::WoodPopup, {600, 400}},
+            {ArtId::GameFrame, {22, 720}},     {ArtId::Floor, {2880, 144}},      {ArtId::Background, {540, 360}},
         });
     return requests;
 }

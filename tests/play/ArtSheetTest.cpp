@@ -29,6 +29,12 @@ engine::Vec2 SheetShape(ArtId id)
         return {4.0f, 4.0f};
     case ArtId::DangerLiquid:
         return {3.17f, 1.37f};
+    case ArtId::DangerFrame:
+        return {3.4f, 1.6f};
+    case ArtId::Floor:
+        return {8.0f, 0.8f};
+    case ArtId::GameFrame:
+        return {0.5f, 5.0f};
     case ArtId::DangerBarBg:
         return {1.0f, 2.0f};
     case ArtId::WoodPopup:

@@ -49,12 +49,15 @@ void PaintCeiling(engine::PixelImage& image);
 void PaintCeilingRim(engine::PixelImage& image);
 void PaintKillLine(engine::PixelImage& image);
 void PaintDangerLiquid(engine::PixelImage& image);
+void PaintDangerFrame(engine::PixelImage& image);
 void PaintDangerBarBg(engine::PixelImage& image);
 void PaintDangerSign(engine::PixelImage& image);
 void PaintHeart(engine::PixelImage& image);
 void PaintTopBar(engine::PixelImage& image);
 void PaintWoodButton(engine::PixelImage& image, bool help);
 void PaintWoodPopup(engine::PixelImage& image);
+void PaintGameFrame(engine::PixelImage& image);
+void PaintFloor(engine::PixelImage& image);
 void PaintBackground(engine::PixelImage& image, int frame);
 
 } // namespace tarvo::art

@@ -69,6 +69,8 @@ constexpr std::array kArt{
     ArtEntry{ArtId::KillLine, "KillLine", 1, [](engine::PixelImage& image, int) { art::PaintKillLine(image); }},
     ArtEntry{ArtId::DangerLiquid, "DangerLiquid", 1,
              [](engine::PixelImage& image, int) { art::PaintDangerLiquid(image); }},
+    ArtEntry{ArtId::DangerFrame, "DangerFrame", 1,
+             [](engine::PixelImage& image, int) { art::PaintDangerFrame(image); }},
     ArtEntry{ArtId::DangerBarBg, "DangerBarBg", 1,
              [](engine::PixelImage& image, int) { art::PaintDangerBarBg(image); }},
     ArtEntry{ArtId::DangerSign, "DangerSign", 1, [](engine::PixelImage& image, int) { art::PaintDangerSign(image); }},
@@ -79,6 +81,8 @@ constexpr std::array kArt{
     ArtEntry{ArtId::HelpButton, "HelpButton", 1,
              [](engine::PixelImage& image, int) { art::PaintWoodButton(image, true); }},
     ArtEntry{ArtId::WoodPopup, "WoodPopup", 1, [](engine::PixelImage& image, int) { art::PaintWoodPopup(image); }},
+    ArtEntry{ArtId::GameFrame, "GameFrame", 1, [](engine::PixelImage& image, int) { art::PaintGameFrame(image); }},
+    ArtEntry{ArtId::Floor, "Floor", 1, [](engine::PixelImage& image, int) { art::PaintFloor(image); }},
     ArtEntry{ArtId::Background, "Background", kBackgroundCount, art::PaintBackground},
 };
 static_assert(kArt.size() == kArtIdCount);

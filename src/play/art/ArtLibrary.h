@@ -21,13 +21,17 @@
 //   that repeat seamlessly. Ceiling (bottom edge is the ceiling's line), CeilingRim, KillLine
 //   (horizontal laser), DangerLiquid (horizontal, repeats across): any size.
 // - DangerBarBg (a framed tube, any size), DangerSign and Heart (square).
-// - TopBar: the wooden plank bar, any size; its danger slot is kTopBarDangerSlot in the bar's
-//   reference units (kTopBarReferenceWidth x kTopBarReferenceHeight), scaled with the bar.
-// - PauseButton, HelpButton (square), WoodPopup: a wooden panel of any size whose corners lie
-//   inside kWoodPopupBorder pixels-per-side fraction of its shorter side (stretch the middle).
+// - TopBar: the wooden plank bar, any size. It scales with its width (kTopBarReferenceWidth units
+//   across); its danger slot is kTopBarDangerSlot units, centred, where the meter sits: the liquid,
+//   then DangerFrame over it (a steel bezel, see-through inside, any size; its opening is inset by
+//   kDangerFrameBorder of its shorter side, so a 340 x 160 frame shows 317 x 137 of liquid).
+// - GameFrame: a wooden beam of any size (its grain follows the longer side). Floor: the strip at
+//   the bottom of the screen under the launcher, any size.
+// - PauseButton, HelpButton (square). WoodPopup: a wooden panel of any size; its frame and corners
+//   lie within kWoodPopupBorder of its shorter side from each edge, so it also stretches as nine slices.
 #pragma once
 
-#include "engine/platform/Screen.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/Texture.h"
 #include "play/Singleton.h"
@@ -75,6 +79,7 @@ enum class ArtId : int {
     CeilingRim,
     KillLine,
     DangerLiquid,
+    DangerFrame,
     DangerBarBg,
     DangerSign,
     Heart,
@@ -82,6 +87,8 @@ enum class ArtId : int {
     PauseButton,
     HelpButton,
     WoodPopup,
+    GameFrame,
+    Floor,
     Background,
 };
 constexpr int kArtIdCount = static_cast<int>(ArtId::Background) + 1;
@@ -100,9 +107,9 @@ constexpr int kFramesPerPoseList = 4;
 constexpr int kBackgroundCount = 4;
 
 constexpr float kTopBarReferenceWidth = 834.0f;
-constexpr float kTopBarReferenceHeight = 200.0f;
-// Where the danger liquid shows through the top bar: its left edge and full size (317 x 137).
-constexpr engine::Rect kTopBarDangerSlot{258.5f, 31.5f, 317.0f, 137.0f};
+// The size of the top bar's danger slot, in the bar's units; it is centred in the bar.
+constexpr engine::Vec2 kTopBarDangerSlot{340.0f, 160.0f};
+constexpr float kDangerFrameBorder = 0.07f;
 // The wood popup's border, as a fraction of its shorter side.
 constexpr float kWoodPopupBorder = 0.12f;
 

@@ -76,29 +76,39 @@ void Wood(engine::Painter& painter, const Shape& shape, Color base, float outlin
     painter.Fill(shape, Paint::Linear({b.x, b.y}, {b.x, b.y + b.height}, engine::Lighter(base, 0.18f),
                                       engine::Darker(base, 0.22f)));
     InkEdge(painter, shape, base, outline);
-    // Grain: long thin streaks along the plank, a little wavy, clipped to the wood.
-    const float thickness = std::max(1.0f, b.height * 0.025f);
-    const int streaks = std::clamp(static_cast<int>(b.height / (4.0f * thickness)), 3, 14);
+    // Grain: long thin streaks along the plank's length, a little wavy, clipped to the wood.
+    const bool upright = b.height > b.width;
+    const float length = upright ? b.height : b.width;
+    const float breadth = upright ? b.width : b.height;
+    const auto at = [&](float along, float across) {
+        return upright ? Vec2{b.x + across, b.y + along} : Vec2{b.x + along, b.y + across};
+    };
+    const float thickness = std::max(1.0f, breadth * 0.025f);
+    const int streaks = std::clamp(static_cast<int>(breadth / (4.0f * thickness)), 3, 14);
+    const Color grain = engine::WithAlpha(engine::Darker(base, 0.45f), 0.4f);
     for (int i = 0; i < streaks; ++i) {
-        const float y = b.y + b.height * (static_cast<float>(i) + 0.5f + 0.6f * (Noise(seed, i) - 0.5f)) / streaks;
-        const float x0 = b.x + b.width * 0.6f * Noise(seed, i + 40);
-        const float x1 = std::min(b.x + b.width, x0 + b.width * (0.3f + 0.6f * Noise(seed, i + 80)));
-        const float wave = b.height * 0.02f * (Noise(seed, i + 120) - 0.5f);
+        const auto n = static_cast<unsigned>(i);
+        const float across = breadth * (static_cast<float>(i) + 0.5f + 0.6f * (Noise(seed, n) - 0.5f)) / streaks;
+        const float start = length * 0.6f * Noise(seed, n + 40);
+        const float end = std::min(length, start + length * (0.3f + 0.6f * Noise(seed, n + 80)));
+        const float wave = breadth * 0.02f * (Noise(seed, n + 120) - 0.5f);
         const Shape streak =
-            Shape::Polyline({{x0, y}, {0.5f * (x0 + x1), y + wave}, {x1, y - wave}}, thickness).Intersect(inside);
-        painter.Fill(streak, Paint::Solid(engine::WithAlpha(engine::Darker(base, 0.45f), 0.35f)), Blend::Atop);
+            Shape::Polyline({at(start, across), at(0.5f * (start + end), across + wave), at(end, across - wave)},
+                            thickness)
+                .Intersect(inside);
+        painter.Fill(streak, Paint::Solid(grain), Blend::Atop);
     }
     // A knot on longer planks.
-    if (b.width > 2.5f * b.height) {
-        const Vec2 knot{b.x + b.width * (0.2f + 0.6f * Noise(seed, 200)), b.y + b.height * 0.5f};
-        const float r = b.height * 0.12f;
-        painter.Fill(Shape::Ellipse(knot, {2.2f * r, r}).Outline(thickness),
-                     Paint::Solid(engine::WithAlpha(engine::Darker(base, 0.5f), 0.4f)), Blend::Atop);
-        painter.Fill(Shape::Ellipse(knot, {r, 0.45f * r}),
+    if (length > 2.5f * breadth) {
+        const Vec2 knot = at(length * (0.2f + 0.6f * Noise(seed, 200)), breadth * 0.5f);
+        const float r = breadth * 0.12f;
+        const Vec2 radii = upright ? Vec2{r, 2.2f * r} : Vec2{2.2f * r, r};
+        painter.Fill(Shape::Ellipse(knot, radii).Outline(thickness),
+                     Paint::Solid(engine::WithAlpha(engine::Darker(base, 0.5f), 0.45f)), Blend::Atop);
+        painter.Fill(Shape::Ellipse(knot, {0.45f * radii.x, 0.45f * radii.y}),
                      Paint::Solid(engine::WithAlpha(engine::Darker(base, 0.55f), 0.6f)), Blend::Atop);
     }
-    // Lit top edge, shaded bottom edge.
-    // Thin strips clipped to the wood: their bounds keep the work to a few rows.
+    // Lit top edge, shaded bottom edge; thin strips keep the work to a few rows.
     const engine::Rect& in = inside.Bounds();
     painter.Fill(Shape::RoundedRect({in.x, in.y, in.width, outline}, 0).Intersect(inside),
                  Paint::Solid(engine::WithAlpha(engine::Lighter(base, 0.5f), 0.6f)), Blend::Atop);

@@ -104,6 +104,35 @@ void PaintCeilingRim(engine::PixelImage& image)
     }
 }
 
+void PaintFloor(engine::PixelImage& image)
+{
+    engine::Painter painter(image);
+    const float w = static_cast<float>(image.width);
+    const float h = static_cast<float>(image.height);
+    // A dark steel deck under a brass edge, in panels with riveted seams.
+    painter.FillAll(Paint::Linear({0, 0}, {0, h}, engine::Rgb(0x3C445E), engine::Rgb(0x1A1E2E)));
+    const float rim = std::max(2.0f, 0.14f * h);
+    const Color brass = engine::Rgb(0xD9A441);
+    painter.Fill(Shape::RoundedRect({0, 0, w, rim}, 0),
+                 Paint::Linear({0, 0}, {0, rim}, engine::Lighter(brass, 0.5f), engine::Darker(brass, 0.3f)));
+    painter.Fill(Shape::RoundedRect({0, rim, w, std::max(1.0f, 0.2f * rim)}, 0), Paint::Solid(Ink(brass)));
+    const float panel = std::max(8.0f, 1.6f * h);
+    const float seam = std::max(1.0f, 0.03f * h);
+    const float rivet = std::max(1.0f, 0.05f * h);
+    for (float x = panel; x < w; x += panel) {
+        painter.Fill(Shape::RoundedRect({x - seam, rim, seam, h - rim}, 0), Paint::Solid(Color{0, 0, 0, 0.45f}));
+        painter.Fill(Shape::RoundedRect({x, rim, seam, h - rim}, 0), Paint::Solid(Color{1, 1, 1, 0.1f}));
+        for (float y : {rim + 0.25f * (h - rim), rim + 0.75f * (h - rim)}) {
+            for (float side : {-1.0f, 1.0f}) {
+                const Vec2 at{x + side * 4.0f * rivet, y};
+                painter.Fill(Shape::Circle(at, rivet),
+                             Paint::Radial({at.x - 0.4f * rivet, at.y - 0.4f * rivet}, 1.5f * rivet,
+                                           engine::Rgb(0xC8D0E0), engine::Rgb(0x2A3046)));
+            }
+        }
+    }
+}
+
 void PaintKillLine(engine::PixelImage& image)
 {
     engine::Painter painter(image);

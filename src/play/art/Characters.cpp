@@ -145,7 +145,7 @@ void PaintJake(engine::Painter& painter, const Face& f, int frame)
     const Shape tuft = Shape::Polygon({{c.x - 0.45f * r, c.y - 0.7f * r},
                                        {c.x - 0.36f * r, c.y - 1.12f * r},
                                        {c.x - 0.14f * r, c.y - 0.92f * r},
-                                       {c.x + 0.02f * r, c.y - 1.26f * r},
+                                       {c.x + 0.02f * r, c.y - 1.2f * r},
                                        {c.x + 0.16f * r, c.y - 0.92f * r},
                                        {c.x + 0.4f * r, c.y - 1.14f * r},
                                        {c.x + 0.45f * r, c.y - 0.7f * r},
@@ -206,7 +206,7 @@ void PaintGeji(engine::Painter& painter, const Face& f, int frame)
     painter.Fill(body.Grown(-line), Paint::Radial({c.x - 0.4f * r, c.y - 0.4f * r}, 1.7f * r,
                                                   engine::Lighter(f.base, 0.2f), Shade(f.base), 0.4f * r));
     Gloss(painter, c, r, 0.85f);
-    Ball(painter, {c.x + 0.05f * r, c.y - 1.12f * r}, 0.14f * r, engine::Rgb(0xFF5FA8));
+    Ball(painter, {c.x + 0.05f * r, c.y - 1.06f * r}, 0.13f * r, engine::Rgb(0xFF5FA8));
     // One big eye in the middle.
     Eye(painter, f, {c.x, c.y - 0.12f * r}, {0.4f * r, 0.36f * r}, frame);
     Mouth(painter, f, 0.9f, frame);
@@ -267,8 +267,9 @@ void PaintMildred(engine::Painter& painter, const Face& f, int frame)
 
 void PaintSpike(engine::Painter& painter, const Face& f, int frame)
 {
-    const Vec2 c = f.centre;
-    const float outer = f.radius * 1.1f;
+    // No hair to make room for: the spiky ball sits in the middle of the square.
+    const Vec2 c{f.centre.x, f.centre.y - 0.11f * f.radius};
+    const float outer = f.radius * 1.08f;
     const float body = f.radius * 0.9f;
     std::vector<Vec2> star;
     const int spikes = 12;

@@ -1,8 +1,13 @@
 // The danger meter's liquid, its tube, the danger sign and the hearts that count lives.
 #include "play/art/ArtDesigns.h"
 
+#include "play/art/ArtLibrary.h"
+
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
 
 namespace tarvo::art {
 
@@ -36,6 +41,37 @@ void PaintDangerLiquid(engine::PixelImage& image)
         FillWrapped(painter, Shape::Circle({at.x - 0.35f * r, at.y - 0.35f * r}, 0.25f * r),
                     Paint::Solid(Color{1, 1, 1, 0.7f}), Blend::Atop);
     }
+}
+
+void PaintDangerFrame(engine::PixelImage& image)
+{
+    engine::Painter painter(image);
+    const float w = static_cast<float>(image.width);
+    const float h = static_cast<float>(image.height);
+    const float inset = kDangerFrameBorder * std::min(w, h);
+    const float line = std::max(1.0f, 0.25f * inset);
+    // A steel bezel; the meter shows through the opening, under a faint glass sheen.
+    const Shape opening = Shape::RoundedRect({inset, inset, w - 2 * inset, h - 2 * inset}, 1.2f * inset);
+    const Shape bezel = Shape::RoundedRect({0, 0, w, h}, 2.0f * inset).Subtract(opening);
+    const Color steel = engine::Rgb(0x9AA6BE);
+    Solid(painter, bezel, steel, line);
+    painter.Fill(opening.Outline(line), Paint::Solid(Ink(steel)));
+    const float rivet = 0.28f * inset;
+    for (float x : {0.5f * inset + 0.2f * inset, w - 0.7f * inset}) {
+        for (float y : {0.5f * inset + 0.2f * inset, h - 0.7f * inset}) {
+            painter.Fill(Shape::Circle({x, y}, rivet),
+                         Paint::Radial({x - 0.4f * rivet, y - 0.4f * rivet}, 1.5f * rivet, engine::Rgb(0xF4F6FA),
+                                       engine::Darker(steel, 0.4f)));
+        }
+    }
+    painter.Fill(Shape::Polygon({{inset + 0.1f * w, inset},
+                                 {inset + 0.32f * w, inset},
+                                 {inset + 0.18f * w, h - inset},
+                                 {inset - 0.04f * w, h - inset}})
+                     .Intersect(opening),
+                 Paint::Solid(Color{1, 1, 1, 0.12f}));
+    painter.Fill(Shape::RoundedRect({inset, inset, w - 2 * inset, 2.0f * line}, 0).Intersect(opening),
+                 Paint::Solid(Color{0, 0, 0, 0.35f}), Blend::Over, line);
 }
 
 void PaintDangerBarBg(engine::PixelImage& image)
@@ -89,13 +125,16 @@ void PaintHeart(engine::PixelImage& image)
     engine::Painter painter(image);
     const float s = static_cast<float>(std::min(image.width, image.height));
     const Vec2 c{0.5f * image.width, 0.5f * image.height};
-    const float r = 0.22f * s;
-    const Shape heart =
-        Shape::Circle({c.x - 0.19f * s, c.y - 0.1f * s}, r)
-            .Union(Shape::Circle({c.x + 0.19f * s, c.y - 0.1f * s}, r))
-            .Union(Shape::Polygon(
-                       {{c.x - 0.39f * s, c.y - 0.02f * s}, {c.x + 0.39f * s, c.y - 0.02f * s}, {c.x, c.y + 0.4f * s}})
-                       .Grown(0.02f * s));
+    // The classic heart curve, scaled to fill the square.
+    std::vector<Vec2> outline;
+    const int steps = 64;
+    for (int i = 0; i < steps; ++i) {
+        const float t = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / steps;
+        const float x = 16.0f * std::pow(std::sin(t), 3.0f);
+        const float y = 13.0f * std::cos(t) - 5.0f * std::cos(2 * t) - 2.0f * std::cos(3 * t) - std::cos(4 * t);
+        outline.push_back({c.x + x * 0.026f * s, c.y + 0.04f * s - y * 0.026f * s});
+    }
+    const Shape heart = Shape::Polygon(std::move(outline));
     const Color red = engine::Rgb(0xF0304A);
     painter.Fill(heart.Moved({0.02f * s, 0.04f * s}), Paint::Solid(Color{0, 0, 0, 0.3f}), Blend::Over, 0.05f * s);
     painter.Fill(heart, Paint::Solid(Ink(red)));

@@ -199,6 +199,8 @@ void PaintRobot(engine::PixelImage& image, int frame)
         Paint::Solid(kHazard), Blend::Atop);
     Ball(painter, {c.x, c.y + 0.05f * s + bob}, 0.05f * s, engine::Rgb(0xFF6A5A));
     const float headY = c.y - 0.24f * s + bob;
+    const Shape neck = Shape::RoundedRect({c.x - 0.05f * s, headY + 0.08f * s, 0.1f * s, 0.1f * s}, 0.02f * s);
+    Solid(painter, neck, kDarkSteel, line);
     painter.Fill(Shape::Segment({c.x, headY - 0.12f * s}, {c.x, headY - 0.22f * s}, std::max(1.0f, 0.02f * s)),
                  Paint::Solid(Ink(kDarkSteel)));
     Ball(painter, {c.x, headY - 0.23f * s}, 0.035f * s, engine::Rgb(0xFF5A5A));

@@ -218,7 +218,7 @@ void PaintParachute(engine::PixelImage& image, int stage)
     const float w = static_cast<float>(image.width);
     const float h = static_cast<float>(image.height);
     // How far the canopy has opened, and how it leans while it flutters closed.
-    const std::array<float, 5> spread{0.22f, 0.2f, 0.5f, 0.78f, 1.0f};
+    const std::array<float, 5> spread{0.3f, 0.27f, 0.55f, 0.8f, 1.0f};
     const std::array<float, 5> lean{-0.04f, 0.05f, 0.0f, 0.0f, 0.0f};
     const float open = spread[static_cast<std::size_t>(std::clamp(stage, 0, 4))];
     const float tilt = lean[static_cast<std::size_t>(std::clamp(stage, 0, 4))];

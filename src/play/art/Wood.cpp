@@ -50,34 +50,31 @@ void PaintTopBar(engine::PixelImage& image)
     engine::Painter painter(image);
     const float w = static_cast<float>(image.width);
     const float h = static_cast<float>(image.height);
-    const float ux = w / kTopBarReferenceWidth;
-    const float uy = h / kTopBarReferenceHeight;
-    const float u = std::min(ux, uy);
+    // The bar scales with its width, whatever its height.
+    const float u = w / kTopBarReferenceWidth;
     const float line = std::max(1.0f, 4.0f * u);
-    // A frame of dark beams around three planks, nailed at the ends.
-    const Shape outer = Shape::RoundedRect({0, 0, w, h}, 26.0f * u);
-    const engine::Rect inner{18.0f * ux, 16.0f * uy, w - 36.0f * ux, h - 32.0f * uy};
+    const float border = std::min(18.0f * u, 0.25f * h);
+    // A frame of dark beams around planks, nailed at the ends.
+    const Shape outer = Shape::RoundedRect({0, 0, w, h}, std::min(26.0f * u, 0.4f * h));
+    const engine::Rect inner{border, border, w - 2.0f * border, h - 2.0f * border};
     // Only the frame shows around the planks, so only the frame is painted under them.
-    Wood(painter, outer.Subtract(Shape::RoundedRect(inner, 0).Grown(-4.0f * u)), kDarkWood, 2.0f * line, 91);
-    Planks(painter, inner, 3, 10.0f * u, line, 17);
-    for (float x : {inner.x + 14.0f * ux, inner.x + inner.width - 14.0f * ux}) {
-        for (int i = 0; i < 3; ++i) {
-            Nail(painter, {x, inner.y + inner.height * (static_cast<float>(i) + 0.5f) / 3.0f},
+    Wood(painter, outer.Subtract(Shape::RoundedRect(inner, 0).Grown(-line)), kDarkWood, 2.0f * line, 91);
+    const int planks = std::clamp(static_cast<int>(std::lround(inner.height / (60.0f * u))), 1, 6);
+    Planks(painter, inner, planks, 10.0f * u, line, 17);
+    for (float x : {inner.x + 14.0f * u, inner.x + inner.width - 14.0f * u}) {
+        for (int i = 0; i < planks; ++i) {
+            Nail(painter, {x, inner.y + inner.height * (static_cast<float>(i) + 0.5f) / static_cast<float>(planks)},
                  std::max(1.0f, 4.5f * u));
         }
     }
-    // The danger slot: a dark recess with a steel bezel; the liquid is drawn over it.
-    const engine::Rect slot{kTopBarDangerSlot.x * ux, kTopBarDangerSlot.y * uy, kTopBarDangerSlot.width * ux,
-                            kTopBarDangerSlot.height * uy};
-    const float bezel = 9.0f * u;
-    const Shape rim = Shape::RoundedRect(
-        {slot.x - bezel, slot.y - bezel, slot.width + 2 * bezel, slot.height + 2 * bezel}, 24.0f * u);
-    painter.Fill(rim.Moved({2.0f * u, 4.0f * u}), Paint::Solid(Color{0, 0, 0, 0.4f}), Blend::Over, 6.0f * u);
-    Solid(painter, rim, engine::Rgb(0x8A96AE), line);
-    const Shape hole = Shape::RoundedRect(slot, 16.0f * u);
-    painter.Fill(hole.Grown(line), Paint::Solid(engine::Rgb(0x141624)));
-    painter.Fill(hole,
-                 Paint::Linear({0, slot.y}, {0, slot.y + slot.height}, engine::Rgb(0x0E1020), engine::Rgb(0x2A3050)));
+    // The danger slot: a dark recess in the middle, where the meter sits.
+    const float slotW = kTopBarDangerSlot.x * u;
+    const float slotH = std::min(kTopBarDangerSlot.y * u, h - 2.0f * line);
+    const Shape slot = Shape::RoundedRect({0.5f * (w - slotW), 0.5f * (h - slotH), slotW, slotH}, 16.0f * u);
+    painter.Fill(slot.Grown(2.0f * line), Paint::Solid(Color{0, 0, 0, 0.35f}), Blend::Over, 3.0f * line);
+    painter.Fill(slot, Paint::Linear({0, 0.5f * (h - slotH)}, {0, 0.5f * (h + slotH)}, engine::Rgb(0x0E1020),
+                                     engine::Rgb(0x2A3050)));
+    InkEdge(painter, slot, engine::Rgb(0x2A3050), line);
 }
 
 void PaintWoodButton(engine::PixelImage& image, bool help)
@@ -108,6 +105,15 @@ void PaintWoodButton(engine::PixelImage& image, bool help)
     }
     painter.Fill(mark.Grown(line), Paint::Solid(ink));
     painter.Fill(mark, Paint::Solid(symbol));
+}
+
+void PaintGameFrame(engine::PixelImage& image)
+{
+    engine::Painter painter(image);
+    const float w = static_cast<float>(image.width);
+    const float h = static_cast<float>(image.height);
+    const float line = std::max(1.0f, 0.03f * std::min(w, h));
+    Wood(painter, Shape::RoundedRect({0, 0, w, h}, 3.0f * line), kDarkWood, 2.0f * line, 71);
 }
 
 void PaintWoodPopup(engine::PixelImage& image)
