@@ -12,6 +12,7 @@
 #include "play/DrawingRoutines.h"
 #include "play/GameScreenObjects.h"
 #include "play/Robot.h"
+#include "play/art/ArtLibrary.h"
 #include "play/Timing.h"
 #include "player/PlayerData.h"
 
@@ -23,9 +24,6 @@ namespace tarvo {
 
 namespace {
 
-// The top bar's danger liquid is 317 x 137 of its art's units when full.
-constexpr float kLiquidWidth = 317.0f;
-constexpr float kLiquidHeight = 137.0f;
 constexpr float kRadiansToDegrees = 57.295776f;
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 
@@ -42,7 +40,7 @@ template <class Slot> void Show(Slot& slot, bool shown)
 }
 
 // What the controller's state says the screen shows: lives and hearts, the level sign while the
-// level waits for its first tap, the score and counter values, the danger bar's flash.
+// level waits for its first tap, the counter's value, the danger bar's flash.
 void ShowControllerState(GameManager& gm, GameScreenObjects& o)
 {
     Show(o.VxrLivesTMP, gm.LivesShown);
@@ -56,8 +54,9 @@ void ShowControllerState(GameManager& gm, GameScreenObjects& o)
     }
     Show(o.VxrLevelSignTMP, levelSign);
     Show(o.VxrPressToPlaySignTMP, levelSign && gm.FirstTimeWait);
-    o.ScoreText.label->SetText(std::to_string(gm.Score));
-    o.TarvosUsedText.label->SetText(std::to_string(gm.TarvosUsed));
+    // The score's own text comes from the controller's score display; the counter's from its text too.
+    o.TarvosUsedText.label->SetText(gm.TarvosUsedDisplayText.empty() ? std::to_string(gm.TarvosUsed)
+                                                                      : gm.TarvosUsedDisplayText);
     Show(o.DangerLabelTMP, gm.DangerBarFlashing && !levelSign);
     // The flash blinks the liquid about three times a second.
     const bool lit = !gm.DangerBarFlashing || (gm.GetScene().GetTime().FrameCount() / 10) % 2 == 0;
@@ -143,7 +142,7 @@ void DrawingRoutines::positionDangerBarLiquidAndTarvo(GameManager& gm)
         DangerIncrements > 0 ? std::clamp(CounterY / static_cast<float>(DangerIncrements), 0.0f, 1.0f) : 0.0f;
     // The liquid keeps the full meter's rectangle and picture and shows its left part f: the same
     // look as a rectangle f as wide, without scaling the picture every frame.
-    o.TopBarDangerBarLiquidRect.rect->sizeDelta = {kLiquidWidth, kLiquidHeight};
+    o.TopBarDangerBarLiquidRect.rect->sizeDelta = {kTopBarDangerSlot.width, kTopBarDangerSlot.height};
     o.TopBarDangerBarLiquidRect.image->SetFillAmount(f);
 }
 

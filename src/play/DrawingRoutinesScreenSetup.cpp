@@ -8,6 +8,7 @@
 #include "play/DrawingRoutines.h"
 #include "play/GameScreenObjects.h"
 #include "play/TarvoSprite.h"
+#include "play/art/ArtLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,9 +17,6 @@ namespace tarvo {
 
 namespace {
 
-constexpr float kTopBarArtWidth = 834.0f;
-constexpr float kMeterArtWidth = 340.0f;
-constexpr float kMeterArtHeight = 160.0f;
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 constexpr engine::Vec2 kTopLeft{0.0f, 1.0f};
 constexpr engine::Vec2 kBottomLeft{0.0f, 0.0f};
@@ -320,15 +318,17 @@ void DrawingRoutines::PlaceTopAndBottomBar(GameManager& gm, float barWidth)
 
     // 1. The top bar across the screen above the board, 834 art units wide.
     const float barX = -0.5f - FrameWidth - (barWidth - (2.0f * FrameWidth + columns + 0.5f)) * 0.5f;
-    const float scale = SCREEN_WIDTH() / kTopBarArtWidth;
-    const float barHeightUnits = std::max(0.0f, -0.75f - OrthoTop);
+    const float scale = SCREEN_WIDTH() / kTopBarReferenceWidth;
     engine::RectTransform& bar = *o.TopBarImage.rect;
     bar.anchorMin = kCentre;
     bar.anchorMax = kCentre;
     bar.pivot = kBottomLeft;
     bar.anchoredPosition = RectPositionOnBoardUsingTarvoGLUnits(barX, -0.75f);
-    bar.scale = {scale, scale};
-    bar.sizeDelta = {kTopBarArtWidth, scale > 0.0f ? barHeightUnits * px / scale : 0.0f};
+    // Across the screen; in portrait, where the space above the board is lower than the plank at
+    // that scale, the plank is made lower to fit it (in landscape the plank is hidden).
+    const float space = std::max(1.0f, (-0.75f - OrthoTop) * px);
+    bar.scale = {scale, Landscape ? scale : std::min(scale, space / kTopBarReferenceHeight)};
+    bar.sizeDelta = {kTopBarReferenceWidth, kTopBarReferenceHeight};
     engine::RectTransform& wood = *o.TopBarWood.rect;
     wood.anchorMin = {0.0f, 0.0f};
     wood.anchorMax = {1.0f, 1.0f};
@@ -336,12 +336,13 @@ void DrawingRoutines::PlaceTopAndBottomBar(GameManager& gm, float barWidth)
     wood.anchoredPosition = {};
     Show(o.TopBarWood.object, !Landscape);
 
-    // The danger meter: in the top bar's left part in portrait, standing in the side bar in landscape.
+    // The danger meter: the liquid in the plank's slot in portrait; in landscape it stands upright
+    // in the side bar's tube (the plank is hidden there).
     engine::RectTransform& meter = *o.TopBarDangerMeter.rect;
     meter.anchorMin = kBottomLeft;
     meter.anchorMax = kBottomLeft;
     meter.pivot = kCentre;
-    meter.sizeDelta = {kMeterArtWidth, kMeterArtHeight};
+    meter.sizeDelta = {kTopBarDangerSlot.width, kTopBarDangerSlot.height};
     if (Landscape) {
         const engine::Rect side{GetXInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(189.0f),
                                 GetYInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(69.0f), 0.2f * SCREEN_HEIGHT() / px,
@@ -349,28 +350,24 @@ void DrawingRoutines::PlaceTopAndBottomBar(GameManager& gm, float barWidth)
         const engine::Vec2 centre = RectPositionOnBoardUsingTarvoGLUnits(side.x + side.width * 0.5f,
                                                                         side.y + side.height * 0.5f);
         const engine::Vec2 origin = bar.anchoredPosition;
-        meter.anchoredPosition = {(centre.x - origin.x) / scale, (centre.y - origin.y) / scale};
+        meter.anchoredPosition = {(centre.x - origin.x) / bar.scale.x, (centre.y - origin.y) / bar.scale.y};
         meter.rotationDegrees = 90.0f;
-        const float fit = std::min(side.height * 0.9f * px / (kMeterArtWidth * scale),
-                                   side.width * 0.8f * px / (kMeterArtHeight * scale));
-        meter.scale = {fit, fit};
+        // Inside the tube's glass, which is inset by about a sixth of its width on each side.
+        const float fit = std::min(side.height * 0.72f * px / kTopBarDangerSlot.width,
+                                   side.width * 0.6f * px / kTopBarDangerSlot.height);
+        meter.scale = {fit / bar.scale.x, fit / bar.scale.y};
     } else {
-        const float artHeight = bar.sizeDelta.y;
-        const float fit = std::min(1.0f, artHeight * 0.7f / kMeterArtHeight);
+        // The slot's top edge lies kTopBarDangerSlot.y below the plank's top.
         meter.rotationDegrees = 0.0f;
-        meter.scale = {fit, fit};
-        meter.anchoredPosition = {kTopBarArtWidth * 0.5f, artHeight * 0.6f};
+        meter.scale = {1.0f, 1.0f};
+        meter.anchoredPosition = {kTopBarDangerSlot.x + kTopBarDangerSlot.width * 0.5f,
+                                  bar.sizeDelta.y - kTopBarDangerSlot.y - kTopBarDangerSlot.height * 0.5f};
     }
-    engine::RectTransform& frame = *o.TopBarDangerBarFrame.rect;
-    frame.anchorMin = {0.0f, 0.0f};
-    frame.anchorMax = {1.0f, 1.0f};
-    frame.sizeDelta = {};
-    frame.anchoredPosition = {};
     engine::RectTransform& liquid = *o.TopBarDangerBarLiquidRect.rect;
     liquid.anchorMin = {0.0f, 0.5f};
     liquid.anchorMax = {0.0f, 0.5f};
     liquid.pivot = {0.0f, 0.5f};
-    liquid.anchoredPosition = {(kMeterArtWidth - 317.0f) * 0.5f, 0.0f};
+    liquid.anchoredPosition = {};
     positionDangerBarLiquidAndTarvo(gm);
 
     // 2. The wood buttons in the bar under the board (portrait; landscape has the pause button).

@@ -25,7 +25,6 @@ enum class ScreenPicture {
     DangerBarBg,
     DangerSign,
     DangerLiquid,
-    DangerFrame,
     Heart,
     WoodBar,
     WoodButtonPause,

@@ -136,8 +136,6 @@ void Build(GameManager& gm, GameScreenObjects& o)
     b.Picture(o.TopBarImage, "TopBarImage", c, ScreenPicture::WoodBar, kPanel);
     b.Picture(o.TopBarWood, "TopBarWood", *o.TopBarImage.object, ScreenPicture::WoodBar, kPanel);
     o.TopBarDangerMeter = b.Rect("TopBarDangerMeter", *o.TopBarImage.object);
-    b.Picture(o.TopBarDangerBarFrame, "TopBarDangerBarFrame", *o.TopBarDangerMeter.object, ScreenPicture::DangerFrame,
-              {SortingLayer::Bonus, 1});
     b.Picture(o.TopBarDangerBarLiquidRect, "TopBarDangerBarLiquidRect", *o.TopBarDangerMeter.object,
               ScreenPicture::DangerLiquid, kPanelTop);
     b.Picture(o.LevelBar, "LevelBar", c, ScreenPicture::WoodBar, kPanel);

@@ -89,12 +89,11 @@ struct GameScreenObjects {
     ScreenImage DangerBarDarkRect;
     ScreenImage DangerSignImage;
     ScreenText DangerLabelTMP;
-    // The top bar: its own picture stays hidden; the wood plank, the danger meter's frame and
-    // liquid are its children, in its 834-wide units.
+    // The top bar: its own picture stays hidden; the wood plank and the danger meter (the liquid
+    // in the plank's slot) are its children, in its 834-wide units.
     ScreenImage TopBarImage;
     ScreenImage TopBarWood;
     ScreenRect TopBarDangerMeter;
-    ScreenImage TopBarDangerBarFrame;
     ScreenImage TopBarDangerBarLiquidRect;
     // The level bar (laid out for the board canvas, never shown).
     ScreenImage LevelBar;

@@ -236,7 +236,7 @@ TEST_F(GameScreen, TheLauncherDangerMeterButtonsAndSignsStayInsideTheSafeArea)
         s.Step();
         const engine::Rect safe = s.screen.SafeArea();
         GameScreenObjects& o = Objects();
-        for (const ScreenImage* slot : {&o.GunBase, &o.GunBottomOfBase, &o.TopBarDangerBarFrame,
+        for (const ScreenImage* slot : {&o.GunBase, &o.GunBottomOfBase, &o.DangerBarBgImage,
                                         &o.TopBarDangerBarLiquidRect, &o.NewPauseButtonRT, &o.WoodPauseButton,
                                         &o.WoodHelpButton}) {
             if (!slot->object->ActiveInHierarchy()) {
