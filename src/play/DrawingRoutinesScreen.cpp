@@ -24,6 +24,9 @@ namespace tarvo {
 
 namespace {
 
+// The danger liquid when full, in the top bar's units: what the meter's bezel leaves open.
+constexpr float kLiquidWidth = 317.0f;
+constexpr float kLiquidHeight = 137.0f;
 constexpr float kRadiansToDegrees = 57.295776f;
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 
@@ -142,7 +145,7 @@ void DrawingRoutines::positionDangerBarLiquidAndTarvo(GameManager& gm)
         DangerIncrements > 0 ? std::clamp(CounterY / static_cast<float>(DangerIncrements), 0.0f, 1.0f) : 0.0f;
     // The liquid keeps the full meter's rectangle and picture and shows its left part f: the same
     // look as a rectangle f as wide, without scaling the picture every frame.
-    o.TopBarDangerBarLiquidRect.rect->sizeDelta = {kTopBarDangerSlot.width, kTopBarDangerSlot.height};
+    o.TopBarDangerBarLiquidRect.rect->sizeDelta = {kLiquidWidth, kLiquidHeight};
     o.TopBarDangerBarLiquidRect.image->SetFillAmount(f);
 }
 

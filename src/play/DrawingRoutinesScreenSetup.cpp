@@ -324,11 +324,10 @@ void DrawingRoutines::PlaceTopAndBottomBar(GameManager& gm, float barWidth)
     bar.anchorMax = kCentre;
     bar.pivot = kBottomLeft;
     bar.anchoredPosition = RectPositionOnBoardUsingTarvoGLUnits(barX, -0.75f);
-    // Across the screen; in portrait, where the space above the board is lower than the plank at
-    // that scale, the plank is made lower to fit it (in landscape the plank is hidden).
+    // Across the screen, as high as the space above the board.
     const float space = std::max(1.0f, (-0.75f - OrthoTop) * px);
-    bar.scale = {scale, Landscape ? scale : std::min(scale, space / kTopBarReferenceHeight)};
-    bar.sizeDelta = {kTopBarReferenceWidth, kTopBarReferenceHeight};
+    bar.scale = {scale, scale};
+    bar.sizeDelta = {kTopBarReferenceWidth, space / scale};
     engine::RectTransform& wood = *o.TopBarWood.rect;
     wood.anchorMin = {0.0f, 0.0f};
     wood.anchorMax = {1.0f, 1.0f};
@@ -336,38 +335,46 @@ void DrawingRoutines::PlaceTopAndBottomBar(GameManager& gm, float barWidth)
     wood.anchoredPosition = {};
     Show(o.TopBarWood.object, !Landscape);
 
-    // The danger meter: the liquid in the plank's slot in portrait; in landscape it stands upright
-    // in the side bar's tube (the plank is hidden there).
+    // The danger meter: in the plank's slot, centred, in portrait; in landscape it stands upright in
+    // the side bar's tube (the plank is hidden there, and the tube is the meter's frame).
     engine::RectTransform& meter = *o.TopBarDangerMeter.rect;
-    meter.anchorMin = kBottomLeft;
-    meter.anchorMax = kBottomLeft;
+    meter.anchorMin = kCentre;
+    meter.anchorMax = kCentre;
     meter.pivot = kCentre;
-    meter.sizeDelta = {kTopBarDangerSlot.width, kTopBarDangerSlot.height};
+    meter.sizeDelta = kTopBarDangerSlot;
+    Show(o.TopBarDangerBarFrame.object, !Landscape);
     if (Landscape) {
         const engine::Rect side{GetXInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(189.0f),
                                 GetYInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(69.0f), 0.2f * SCREEN_HEIGHT() / px,
                                 0.4f * SCREEN_HEIGHT() / px};
         const engine::Vec2 centre = RectPositionOnBoardUsingTarvoGLUnits(side.x + side.width * 0.5f,
                                                                         side.y + side.height * 0.5f);
-        const engine::Vec2 origin = bar.anchoredPosition;
-        meter.anchoredPosition = {(centre.x - origin.x) / bar.scale.x, (centre.y - origin.y) / bar.scale.y};
+        // The bar's centre, where the meter is anchored.
+        const engine::Vec2 barCentre{bar.anchoredPosition.x + kTopBarReferenceWidth * 0.5f * scale,
+                                     bar.anchoredPosition.y + bar.sizeDelta.y * 0.5f * scale};
+        meter.anchoredPosition = {(centre.x - barCentre.x) / scale, (centre.y - barCentre.y) / scale};
         meter.rotationDegrees = 90.0f;
         // Inside the tube's glass, which is inset by about a sixth of its width on each side.
-        const float fit = std::min(side.height * 0.72f * px / kTopBarDangerSlot.width,
-                                   side.width * 0.6f * px / kTopBarDangerSlot.height);
-        meter.scale = {fit / bar.scale.x, fit / bar.scale.y};
+        const float fit = std::min(side.height * 0.72f * px / kTopBarDangerSlot.x,
+                                   side.width * 0.6f * px / kTopBarDangerSlot.y) /
+                          scale;
+        meter.scale = {fit, fit};
     } else {
-        // The slot's top edge lies kTopBarDangerSlot.y below the plank's top.
         meter.rotationDegrees = 0.0f;
-        meter.scale = {1.0f, 1.0f};
-        meter.anchoredPosition = {kTopBarDangerSlot.x + kTopBarDangerSlot.width * 0.5f,
-                                  bar.sizeDelta.y - kTopBarDangerSlot.y - kTopBarDangerSlot.height * 0.5f};
+        meter.anchoredPosition = {};
+        const float fit = std::min(1.0f, bar.sizeDelta.y * 0.85f / kTopBarDangerSlot.y);
+        meter.scale = {fit, fit};
     }
+    engine::RectTransform& frame = *o.TopBarDangerBarFrame.rect;
+    frame.anchorMin = {0.0f, 0.0f};
+    frame.anchorMax = {1.0f, 1.0f};
+    frame.sizeDelta = {};
+    frame.anchoredPosition = {};
     engine::RectTransform& liquid = *o.TopBarDangerBarLiquidRect.rect;
     liquid.anchorMin = {0.0f, 0.5f};
     liquid.anchorMax = {0.0f, 0.5f};
     liquid.pivot = {0.0f, 0.5f};
-    liquid.anchoredPosition = {};
+    liquid.anchoredPosition = {(kTopBarDangerSlot.x - 317.0f) * 0.5f, 0.0f};
     positionDangerBarLiquidAndTarvo(gm);
 
     // 2. The wood buttons in the bar under the board (portrait; landscape has the pause button).

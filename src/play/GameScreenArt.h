@@ -25,6 +25,7 @@ enum class ScreenPicture {
     DangerBarBg,
     DangerSign,
     DangerLiquid,
+    DangerFrame,
     Heart,
     WoodBar,
     WoodButtonPause,

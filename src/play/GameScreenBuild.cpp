@@ -137,7 +137,9 @@ void Build(GameManager& gm, GameScreenObjects& o)
     b.Picture(o.TopBarWood, "TopBarWood", *o.TopBarImage.object, ScreenPicture::WoodBar, kPanel);
     o.TopBarDangerMeter = b.Rect("TopBarDangerMeter", *o.TopBarImage.object);
     b.Picture(o.TopBarDangerBarLiquidRect, "TopBarDangerBarLiquidRect", *o.TopBarDangerMeter.object,
-              ScreenPicture::DangerLiquid, kPanelTop);
+              ScreenPicture::DangerLiquid, {SortingLayer::Bonus, 1});
+    b.Picture(o.TopBarDangerBarFrame, "TopBarDangerBarFrame", *o.TopBarDangerMeter.object, ScreenPicture::DangerFrame,
+              kPanelTop);
     b.Picture(o.LevelBar, "LevelBar", c, ScreenPicture::WoodBar, kPanel);
 
     b.Picture(o.NewPauseButtonRT, "NewPauseButtonRT", c, ScreenPicture::WoodButtonPause, kPanelTop);

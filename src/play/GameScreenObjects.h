@@ -90,11 +90,12 @@ struct GameScreenObjects {
     ScreenImage DangerSignImage;
     ScreenText DangerLabelTMP;
     // The top bar: its own picture stays hidden; the wood plank and the danger meter (the liquid
-    // in the plank's slot) are its children, in its 834-wide units.
+    // under its steel bezel, in the plank's slot) are its children, in its 834-wide units.
     ScreenImage TopBarImage;
     ScreenImage TopBarWood;
     ScreenRect TopBarDangerMeter;
     ScreenImage TopBarDangerBarLiquidRect;
+    ScreenImage TopBarDangerBarFrame;
     // The level bar (laid out for the board canvas, never shown).
     ScreenImage LevelBar;
     // Buttons.
