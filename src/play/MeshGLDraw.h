@@ -167,8 +167,9 @@ public:
     // The free drawers.
     std::vector<MeshGLDraw*> instances;
 
-    // The first free drawer under this parent (nullptr: the scene's root), set up anew; a new
-    // drawer when none is free.
+    // The first free drawer under this parent (nullptr: the pieces' container for board units,
+    // the scene's root otherwise), set up anew; a new drawer when none is free. The engine does
+    // not move objects between parents, so a drawer keeps the parent it was made under.
     MeshGLDraw* GetNextAvailiableInstance(GameManager& gm, const std::string& name, GLProjection projection,
                                           const std::string& layerName, int layerOrder, engine::GameObject* parent);
     void ReturnToPool(MeshGLDraw* drawer, GameManager& gm);

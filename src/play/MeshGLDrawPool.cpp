@@ -39,7 +39,7 @@ void MeshPooling::Fill(GameManager& gm)
     m_scene = &gm.GetScene();
     m_scene->CreateObject("MeshPool").AddComponent<MeshPoolAnchor>();
     for (int i = 0; i < maximumInstanceCount; ++i) {
-        auto drawer = std::make_unique<MeshGLDraw>(gm, kPooledName, GL_TARVO_SIZE, "default", 0, nullptr);
+        auto drawer = std::make_unique<MeshGLDraw>(gm, kPooledName, GL_TARVO_SIZE, "default", 0, &gm.PieceContainer());
         drawer->SetActive(false);
         instances.push_back(drawer.get());
         m_drawers.push_back(std::move(drawer));
@@ -63,6 +63,10 @@ MeshGLDraw* MeshPooling::GetNextAvailiableInstance(GameManager& gm, const std::s
                                                    const std::string& layerName, int layerOrder,
                                                    engine::GameObject* parent)
 {
+    // Board-unit drawers live with the pieces.
+    if (!parent && projection == GL_TARVO_SIZE) {
+        parent = &gm.PieceContainer();
+    }
     const auto free = std::ranges::find_if(instances, [&](const MeshGLDraw* drawer) {
         return !drawer->active && drawer->instMesh && drawer->instMesh->Parent() == parent;
     });
@@ -86,7 +90,7 @@ void MeshPooling::ReturnToPool(MeshGLDraw* drawer, GameManager& gm)
         return;
     }
     drawer->SetActive(false);
-    drawer->init(gm, kPooledName, GL_TARVO_SIZE, "default", 0, nullptr);
+    drawer->init(gm, kPooledName, GL_TARVO_SIZE, "default", 0, &gm.PieceContainer());
     drawer->active = false;
     instances.push_back(drawer);
 }

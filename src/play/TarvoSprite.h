@@ -117,12 +117,16 @@ public:
     void Draw(GameManager& gm);
     // Draws the piece where it is at the given scale.
     void DrawScale(GameManager& gm, float drawScale);
+    // Hides every strut, joint ball and crosshair mesh of the aiming guide.
+    void removeAimer();
 
 private:
     // Advances the pose about once every `every` units of play time, at most once in `fewest` frames.
     void Blink(float every, int fewest);
     void StepTransporting(GameManager& gm);
     void StepFalling(GameManager& gm);
+    // The parachute pictures of the piece's visual, made the first time it falls with one.
+    void GiveParachutePictures();
     void StepSinking(GameManager& gm);
     void StepVator(GameManager& gm);
     void StepGameOver(GameManager& gm);
@@ -134,6 +138,15 @@ private:
     void StepAimer(GameManager& gm);
     // A carried or flashing piece's animation is over: its box and spokes go with it.
     void FinishCarried();
+    // The shrinking box and lengthening spokes round a carried piece.
+    void DrawBoxAndSpokes(GameManager& gm);
+    void HideBoxAndSpokes();
+    // The five trails behind a sinking piece drawn at drawX.
+    void DrawTrails(GameManager& gm, double drawX);
+    void HideTrails();
+    // The guide's struts and joint balls along the rising segments of the path, and its crosshairs.
+    void DrawAimerPath(GameManager& gm);
+    void DrawCrosshairs(GameManager& gm);
     // Places the instance at (atX, atY) with this scale and rotation, showing the kind's picture.
     void PlacePicture(GameManager& gm, TarvoType kind, double atX, double atY, float drawScale);
 

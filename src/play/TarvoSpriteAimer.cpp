@@ -20,6 +20,7 @@ constexpr double kGuideStart = 2.6;
 void TarvoSprite::StepAimer(GameManager& gm)
 {
     if (gm.Mode == MODE_BONUS || gm.WeDied) {
+        removeAimer();
         return;
     }
     GlobalMembers::ColorMod += Timing::Instance().timefactor * 0.2f;
@@ -29,6 +30,8 @@ void TarvoSprite::StepAimer(GameManager& gm)
         std::atan2(static_cast<float>(targety[1] - targety[0]), static_cast<float>(targetx[1] - targetx[0]));
     targetx[0] = layout.CenterX + kGuideStart * std::cos(angle);
     targety[0] = layout.CenterY + kGuideStart * std::sin(angle);
+    DrawAimerPath(gm);
+    DrawCrosshairs(gm);
 }
 
 } // namespace tarvo

@@ -4,11 +4,13 @@
 #include "flow/audio/AudioManager.h"
 #include "play/DrawingRoutines.h"
 #include "play/GlobalMembers.h"
+#include "play/MeshGLDraw.h"
 #include "play/RandomGenerator.h"
 #include "play/Shot.h"
 #include "play/TarvoDecorations.h"
 #include "play/TarvoSprite.h"
 #include "play/Timing.h"
+#include "play/art/ArtLibrary.h"
 #include "player/PlayerData.h"
 
 #include "engine/render/SpriteRenderer.h"
@@ -105,6 +107,7 @@ void TarvoSprite::Handle(GameManager& gm)
 
 void TarvoSprite::FinishCarried()
 {
+    HideBoxAndSpokes();
     if (tarvoDecorations) {
         if (tarvoDecorations->spokes) {
             tarvoDecorations->spokes->SetActive(false);
@@ -123,6 +126,7 @@ void TarvoSprite::StepTransporting(GameManager& gm)
     counter -= timefactor * 4.0f;
     scale = counter / 90.0f;
     DrawScale(gm, scale);
+    DrawBoxAndSpokes(gm);
     if (counter < 0.0f) {
         FinishCarried();
     }
@@ -151,6 +155,23 @@ void TarvoSprite::StepFlashing(GameManager& gm)
     }
 }
 
+void TarvoSprite::GiveParachutePictures()
+{
+    if (!tarvoDecorations || !tarvoDecorations->TarvoParachute || tarvoDecorations->ParachuteOpen) {
+        return;
+    }
+    // The canopy hangs above the piece, its cords meeting at the piece's top.
+    const int pixels = std::max(1, static_cast<int>(DrawingRoutines::Instance().TARVO_SIZE_IN_PIXELS));
+    ArtLibrary& art = ArtLibrary::Instance();
+    tarvoDecorations->ParachuteClosedA = art.Texture(ArtId::ParachuteClosedA, 0, pixels);
+    tarvoDecorations->ParachuteClosedB = art.Texture(ArtId::ParachuteClosedB, 0, pixels);
+    tarvoDecorations->ParachuteOpening1 = art.Texture(ArtId::ParachuteOpening1, 0, pixels);
+    tarvoDecorations->ParachuteOpening2 = art.Texture(ArtId::ParachuteOpening2, 0, pixels);
+    tarvoDecorations->ParachuteOpen = art.Texture(ArtId::ParachuteOpen, 0, pixels);
+    tarvoDecorations->TarvoParachute->SetTexture(tarvoDecorations->ParachuteOpen);
+    tarvoDecorations->TarvoParachute->GetGameObject().transform.position = {0.0f, 0.9f};
+}
+
 void TarvoSprite::StepFalling(GameManager& gm)
 {
     const float timefactor = Timefactor();
@@ -163,6 +184,7 @@ void TarvoSprite::StepFalling(GameManager& gm)
         return;
     }
     if (parachuting) {
+        GiveParachutePictures();
         if (gm.DropType == DropType_ParachuteOpening) {
             const auto& layout = DrawingRoutines::Instance();
             const double rows = layout.kBallRows;
@@ -227,9 +249,13 @@ void TarvoSprite::StepSinking(GameManager& gm)
         }
         const double drawX = x + dx * c;
         PlacePicture(gm, type, drawX, y, 1.0f);
+        if (!rising && !armageddonTopRow) {
+            DrawTrails(gm, drawX);
+        }
         return;
     }
 
+    HideTrails();
     GlobalMembers::WhooshCounter += Timefactor();
     if (GlobalMembers::WhooshCounter > kWhooshEvery) {
         PlayEffect(&AudioManager::SOUND_WHOOSH);
@@ -258,6 +284,9 @@ void TarvoSprite::StepVator(GameManager& gm)
     Draw(gm);
     const auto& layout = DrawingRoutines::Instance();
     if (!layout.Landscape && y + 0.5 > layout.OrthoBottom) {
+        if (meshVator) {
+            meshVator->SetActive(false);
+        }
         SetInstanceActive(false);
     }
 }

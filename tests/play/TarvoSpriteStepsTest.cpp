@@ -2,6 +2,9 @@
 // the state it ends in; the row builder's row, the sinks' whoosh and the skulls' wobble.
 #include "play/ShotFixture.h"
 
+#include "engine/render/MeshRenderer.h"
+#include "play/MeshGLDraw.h"
+
 #include <functional>
 
 namespace {
@@ -316,6 +319,59 @@ TEST_F(PieceSteps, TheLauncherAndTheFlightRunThroughTheStep)
     EXPECT_EQ(locked, 1) << "under the piece in its way";
     EXPECT_EQ(gm.CurrentTarvo.state, TARVO_WAITING);
     EXPECT_EQ(gm.CurrentTarvo.type, TARVO_EMPTY) << "until the robot brings the next";
+}
+
+} // namespace
+
+namespace {
+
+using namespace tarvo;
+
+// The meshes a piece draws beside its picture.
+class PieceMeshes : public PieceSteps {
+protected:
+    static int Shown(const std::vector<MeshGLDraw*>& meshes)
+    {
+        return static_cast<int>(std::ranges::count_if(
+            meshes, [](const MeshGLDraw* mesh) { return mesh && mesh->instMesh && mesh->instMesh->ActiveSelf(); }));
+    }
+};
+
+TEST_F(PieceMeshes, ACarriedPiecesBoxAndSpokesShowWhileItShrinksAndGoWithIt)
+{
+    gm.MapValue[2][1] = TARVO_ZOD;
+    TarvoSprite piece;
+    piece.SetupTransport(2, 1, gm);
+    piece.Handle(gm);
+    std::vector<MeshGLDraw*> meshes(piece.middleSpokes.begin(), piece.middleSpokes.end());
+    for (const auto& sides : piece.boxAroundTransportingTarvo) {
+        meshes.insert(meshes.end(), sides.begin(), sides.end());
+    }
+    EXPECT_EQ(Shown(meshes), 16);
+    Steps(piece, 30);
+    EXPECT_EQ(piece.state, TARVO_DONOTHING);
+    EXPECT_EQ(Shown(meshes), 0);
+}
+
+TEST_F(PieceMeshes, TheAimingGuideDrawsItsRisingSegmentsAndCrosshairsAndGoesInTheBonus)
+{
+    Put(3, 0, TARVO_JAKE);
+    TarvoSprite& aimer = gm.Aimer;
+    aimer.state = TARVO_AIMER;
+    Aim(60.0); // one bounce off the right wall
+    aimer.Handle(gm);
+    ASSERT_GE(aimer.maxsteps, 2);
+    EXPECT_EQ(aimer.AimerStrutsMesh.size(), static_cast<std::size_t>(aimer.maxsteps));
+    EXPECT_EQ(Shown(aimer.AimerStrutsMesh), aimer.maxsteps);
+    EXPECT_EQ(Shown(aimer.AimerballAtJointsMesh), aimer.maxsteps);
+    ASSERT_NE(aimer.aimerCrosshairs, nullptr);
+    EXPECT_EQ(aimer.aimerCrosshairs->renderer->GetMesh().triangles.size(), 108u);
+    EXPECT_NEAR(std::hypot(aimer.targetx[0] - 3.0, aimer.targety[0] - 8.0), 2.6, 1e-5);
+
+    gm.Mode = MODE_BONUS;
+    aimer.Handle(gm);
+    EXPECT_EQ(Shown(aimer.AimerStrutsMesh), 0);
+    EXPECT_FALSE(aimer.aimerCrosshairs->instMesh->ActiveSelf());
 }
 
 } // namespace
