@@ -115,6 +115,9 @@ Options ParseCommandLine(const std::vector<std::string>& args)
         } else if (flag == "--gyroscope") {
             noValue();
             options.gyroscope = true;
+        } else if (flag == "--skip-start-screen") {
+            noValue();
+            options.skipStartScreen = true;
         } else if (flag == "--frames") {
             options.frames = ParseCount(flag, value());
         } else if (flag == "--size") {
@@ -173,6 +176,9 @@ Play Tarvo in a window, or run it headless for tests and benchmarks.
   --pref KEY=VALUE       store a player preference before start-up; may be repeated
   --summary              print one JSON object with the run's results on exit
   --no-draw              headless only: run the game without drawing it (faster tests)
+  --skip-start-screen    go straight into a game of the game scene, past the start
+                         screen and the tournament lobby (scripted runs; a player who
+                         has not accepted the privacy policy is still asked first)
   --insets L,T,R,B       safe-area insets in pixels (a device profile for tests)
   --gyroscope            pretend the device has a gyroscope
   --version              print the version and exit

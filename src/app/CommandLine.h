@@ -32,6 +32,8 @@ struct Options {
     bool summary = false;
     // Headless runs may skip drawing: the game runs the same, only faster.
     bool draw = true;
+    // Start in the game scene instead of the start screen.
+    bool skipStartScreen = false;
     // The device profile: safe-area insets in pixels (left, top, right, bottom) and a gyroscope.
     float insets[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     bool gyroscope = false;

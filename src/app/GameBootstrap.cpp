@@ -1,5 +1,6 @@
-// The game's start-up scene: the player record over the store, the clock of play, the controller
-// and the audio manager, the command line's preferences and seed, and the run summary's game fields.
+// The game's scenes and what they start with: the player record over the store, the clock of play,
+// the audio manager, the start screen and the controller's scene, the command line's preferences and
+// seed, and the run summary's game fields.
 #include "app/GameBootstrap.h"
 
 #include "engine/core/Scene.h"
@@ -10,6 +11,8 @@
 #include "play/ResourceTexts.h"
 #include "play/Timing.h"
 #include "player/PlayerData.h"
+#include "tourney/ArenaCrossPlatformTarvoBridge.h"
+#include "tourney/StartScreen.h"
 
 namespace tarvo {
 
@@ -54,26 +57,39 @@ GameHooks BootstrapGame(engine::Engine& engine, const Options& options)
 
     engine::Scene& scene = *engine.scene;
     AudioManager::Instance(scene);
-    auto& gm = scene.CreateObject("GameManager").AddComponent<GameManager>();
-    if (options.seed) {
-        gm.startupSeed = static_cast<std::uint32_t>(*options.seed);
-    }
-    hooks.arena = std::make_unique<ArenaServices>(engine, gm);
-    gm.completeInitGameManagerAfterLoadingRewardedVideo();
+    const std::optional<std::uint64_t> seed = options.seed;
+    scene.RegisterScene(ArenaStartScreen::kSceneName, [](engine::Scene& loaded) {
+        loaded.CreateObject("ArenaStartScreen").AddComponent<ArenaStartScreen>();
+    });
+    scene.RegisterScene(ArenaStartScreen::kGameSceneName, [seed](engine::Scene& loaded) {
+        auto& gm = loaded.CreateObject("GameManager").AddComponent<GameManager>();
+        gm.startsUpWithScene = true;
+        // In a match, score increments and aborts go to the platform.
+        ArenaCrossPlatformTarvoBridge::WireMatchHooks(gm.hooks);
+        if (seed) {
+            gm.startupSeed = static_cast<std::uint32_t>(*seed);
+        }
+    });
+    // A player starts at the start screen; scripted runs may go straight into a game.
+    scene.LoadScene(options.skipStartScreen ? ArenaStartScreen::kGameSceneName : ArenaStartScreen::kSceneName);
 
-    hooks.summary = [&gm] {
+    hooks.summary = [&scene] {
         nlohmann::ordered_json fields;
-        fields["mode"] = GameModeName(gm.Mode);
-        fields["score"] = gm.Score;
+        const GameManager* gm = scene.FindComponent<GameManager>();
+        fields["scene"] = scene.CurrentSceneName();
+        // Before the game scene the title is showing.
+        fields["mode"] = GameModeName(gm ? gm->Mode : MODE_SHOWTITLE);
+        fields["score"] = gm ? gm->Score : 0;
         fields["level"] = LoadLevs::Instance().CurrLevel;
         fields["difficulty"] = static_cast<int>(PlayerData::difficulty());
-        fields["tarvos_used"] = gm.TarvosUsed;
-        fields["tarvos_on_board"] = PiecesOnBoard(gm);
+        fields["tarvos_used"] = gm ? gm->TarvosUsed : 0;
+        fields["tarvos_on_board"] = gm ? PiecesOnBoard(*gm) : 0;
         // A cleared board goes through the bonus to the summary over the board; a lost one keeps WeDied.
-        fields["won"] = !gm.WeDied && (gm.Mode == MODE_BONUS || gm.Mode == MODE_PAUSE_GAMEPLAY_CONT_ANIM);
-        fields["lost"] = gm.WeDied;
+        fields["won"] = gm && !gm->WeDied && (gm->Mode == MODE_BONUS || gm->Mode == MODE_PAUSE_GAMEPLAY_CONT_ANIM);
+        fields["lost"] = gm && gm->WeDied;
         fields["lives"] = PlayerData::Lives();
-        fields["game_number"] = gm.GameNumber;
+        fields["game_number"] = gm ? gm->GameNumber : 0;
+        fields["tutorial"] = gm && GameManager::IsInTutorialFlow();
         return fields;
     };
     return hooks;

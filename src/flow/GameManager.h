@@ -16,6 +16,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -218,7 +219,28 @@ public:
     // Hands the first tap of a level and the robot's errand to the hooks the launcher calls.
     bool WirePlayHooks();
 
-    // ---- The last step of start-up ---------------------------------------------------------
+    // ---- Start-up ---------------------------------------------------------------------------
+    // The title mode and the wait for remote configuration; every later step runs from routines.
+    // Only in the game scene (startsUpWithScene): bare scenes of tests drive the modes themselves.
+    void Start() override;
+    bool startsUpWithScene = false;
+    // Waits (once per frame) for remote configuration, then the forced update, the privacy
+    // opt-in or initGameManager.
+    engine::Routine waitForRemoteConfig();
+    // The piece set, the layout state and the bounded waits that end in the first game.
+    void initGameManager();
+    // The three waits, each bounded by RewardVideoLoadTimeoutInSeconds: a rewarded video (the
+    // advertisement manager has no network, so it fails at once), then the piece set.
+    engine::Routine waitForRewardedVideoToLoadOrFailLoading();
+    void showForceUpdateScreen();
+    // Stores the running version; true when it differs from the one stored (an update or a new
+    // install). The start screen and the game scene share it, so only the first run reports.
+    static bool StoreRunningVersion();
+    // The version check and the fetch with its time-out, owned by `owner`; resumed once per frame.
+    static engine::Routine WaitForRemoteConfiguration(engine::Component& owner);
+    // The privacy opt-in over the game scene; accepting records it and goes on to initGameManager.
+    void showPrivacyPolicyOptIn();
+    void OnPrivacyPolicyPlayButtonPressed();
     // Replaces the seed taken from the current time (the command line's --seed).
     std::optional<std::uint32_t> startupSeed;
     // Starts the clock, seeds the generator, and starts the first game on the next frame.
@@ -227,6 +249,35 @@ public:
     void initGestureTracker();
     // The low 32 bits of the local time in ticks (100 ns since the year 1).
     static std::uint32_t LocalTimeSeed();
+    // Set while start-up goes on to the first game: a second acceptance does nothing.
+    bool initGameManagerStarted = false;
+
+    // ---- Piece sets -------------------------------------------------------------------------
+    // 16 pictures: the first pictures of Jake, Zod, Midoribe, Geji, Sunny, Mildred, Spike and
+    // Skull, then their second pictures.
+    static constexpr std::size_t kTarvoSetSize = 16;
+    using TarvoSet = std::vector<std::shared_ptr<engine::Texture>>;
+    // Chooses the deep-link set while it is valid, else the remotely configured one, and loads it.
+    void loadNewTarvoSetIfNeeded();
+    // The set from the game's resources "Sprites/tarvosets/{0}/{0}_{1}".
+    void loadTarvoSetByName(const std::string& name);
+    // Downloads the set through the file cache "TarvoSets" (a routine); applied when it arrives,
+    // or after the game in progress.
+    engine::Routine loadRemoteTarvoSet(std::string baseurl, std::string tarvoset, std::string fileExtension,
+                                       double hoursUntilCacheRefresh, int absoluteDateIDToRefreshCache);
+    // Ignored unless it holds 16 pictures, none missing.
+    void setNewTarvoset(const TarvoSet& pictures);
+    // Applies a set that arrived during a game, once no game is in progress.
+    void applyTarvoSetWhenGameIsDone();
+    // Whether a game is in progress (a set arriving now waits for its end).
+    bool GameInProgress() const;
+    TarvoSet tarvoSetToLoad;
+    // Sets may also come from file:// addresses (tests); the game itself downloads over https only.
+    static inline bool tarvoSetsFromFiles = false;
+    // Raised when a download ends: success and the pictures (none on failure).
+    using TarvoSetListener = std::function<void(bool success, const TarvoSet& pictures)>;
+    static int AddTarvoSetDoneLoadingListener(TarvoSetListener listener);
+    static void RemoveTarvoSetDoneLoadingListener(int id);
 
     // Screen.
     engine::Vec2 resolution; // the usable size last laid out for
@@ -333,6 +384,8 @@ public:
 
     // The merchandise button: opens the shop address of remote configuration.
     void OnTarvoGearClicked();
+    // The forced-update screen's button: the store page of remote configuration.
+    void OnUpdateAppClicked();
 
     void ShowCursor(bool /*show*/) {}
     void subscribeToEvents() { subscribedToEvents = true; }

@@ -1,10 +1,17 @@
-// The last step of start-up: the clock's first cycle, the seed, and the first game at once.
+// Start-up: the title mode, the wait for remote configuration, the forced update and privacy
+// branches, the controller's initialisation, and the last step (clock, seed, first game).
+#include "economy/RemoteConfigSettings.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "flow/ForceUpdateScreen.h"
 #include "flow/GameManager.h"
-
+#include "play/DrawingRoutines.h"
 #include "play/RandomGenerator.h"
 #include "play/Timing.h"
 #include "player/PlayerData.h"
 #include "services/AnalyticsComponent.h"
+#include "tourney/StartScreenPanels.h"
 
 #include <chrono>
 #include <ctime>
@@ -34,6 +41,109 @@ std::int64_t LocalOffsetSeconds(std::time_t when)
 }
 
 } // namespace
+
+bool GameManager::StoreRunningVersion()
+{
+    const std::string running = engine::Platform::ApplicationVersion();
+    const bool updated = PlayerData::Version() != running;
+    PlayerData::Version.Set(running);
+    return updated;
+}
+
+engine::Routine GameManager::WaitForRemoteConfiguration(engine::Component& owner)
+{
+    engine::Scene& scene = owner.GetScene();
+    const engine::RoutineId fetch =
+        owner.StartRoutine(RemoteConfigSettings::WaitForFetch(StoreRunningVersion(), scene.GetTime()));
+    if (scene.Routines().IsRunning(fetch)) {
+        co_await engine::WaitUntil{[&scene, fetch] { return !scene.Routines().IsRunning(fetch); }};
+    }
+}
+
+void GameManager::Start()
+{
+    if (!startsUpWithScene) {
+        return;
+    }
+    SetMode(MODE_SHOWTITLE, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
+    StartRoutine(waitForRemoteConfig());
+}
+
+engine::Routine GameManager::waitForRemoteConfig()
+{
+    const engine::RoutineId wait = StartRoutine(WaitForRemoteConfiguration(*this));
+    if (GetScene().Routines().IsRunning(wait)) {
+        co_await engine::WaitUntil{[this, wait] { return !GetScene().Routines().IsRunning(wait); }};
+    }
+    RemoteConfigSettings& remote = RemoteConfigSettings::instance();
+    if (remote.ForceAppUpdate()) {
+        showForceUpdateScreen();
+        co_return;
+    }
+    if (!remote.PromtAcceptPrivacyPolicyEnabled()) {
+        PlayerData::AcceptedPrivacyPolicy.Set(true);
+    }
+    if (PlayerData::AcceptedPrivacyPolicy()) {
+        initGameManager();
+    } else {
+        showPrivacyPolicyOptIn();
+    }
+}
+
+void GameManager::showForceUpdateScreen()
+{
+    ForceUpdateScreen::Show(*this);
+}
+
+void GameManager::showPrivacyPolicyOptIn()
+{
+    StartScreenPanels::ShowPrivacyOptIn(*this, [this] { OnPrivacyPolicyPlayButtonPressed(); });
+}
+
+void GameManager::OnPrivacyPolicyPlayButtonPressed()
+{
+    if (initGameManagerStarted) {
+        return;
+    }
+    PlayerData::AcceptedPrivacyPolicy.Set(true);
+    PlayerData::LastPrivacyPolicyAcceptedDate.Set(DateTime::FromTimePoint(GetScene().GetTime().UtcNow()));
+    StartScreenPanels::HidePrivacyOptIn(*this);
+    initGameManager();
+}
+
+void GameManager::initGameManager()
+{
+    if (initGameManagerStarted) {
+        return;
+    }
+    initGameManagerStarted = true;
+    loadNewTarvoSetIfNeeded();
+    DrawingRoutines& layout = DrawingRoutines::Instance();
+    layout.TARVO_Y_STRETCH = 1.0f;
+    resolution = {layout.SCREEN_WIDTH(), layout.SCREEN_HEIGHT()};
+    IsLandscape = resolution.x > resolution.y && resolution.x / resolution.y > 1.33f;
+    AimSensitivity = PlayerData::AimSensitivity();
+    StartRoutine(waitForRewardedVideoToLoadOrFailLoading());
+    SetDangerbarTarvoSprite();
+}
+
+engine::Routine GameManager::waitForRewardedVideoToLoadOrFailLoading()
+{
+    const engine::Time& time = GetScene().GetTime();
+    const double timeout = RemoteConfigSettings::instance().RewardVideoLoadTimeoutInSeconds();
+    // The advertisement manager has no network behind it: its first rewarded video fails to load
+    // at once, so the first wait ends without a frame.
+    AnalyticsComponent::FailedToLoadFirstRewardVideo();
+    const double deadline = time.RealtimeSinceStartup() + timeout;
+    // Two captures: the compiler's coroutines need the awaited predicate to be this small.
+    auto setArrivedOrLate = [this, deadline] {
+        return remoteTarvoSetLoaded || GetScene().GetTime().RealtimeSinceStartup() >= deadline;
+    };
+    if (!setArrivedOrLate()) {
+        co_await engine::WaitUntil{setArrivedOrLate};
+    }
+    completeInitGameManagerAfterLoadingRewardedVideo();
+}
 
 std::uint32_t GameManager::LocalTimeSeed()
 {

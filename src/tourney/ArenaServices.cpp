@@ -4,7 +4,6 @@
 #include "engine/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
-#include "flow/GameManager.h"
 #include "flow/audio/AudioManager.h"
 #include "play/ResourceTexts.h"
 #include "tourney/ArenaCrossPlatformTarvoBridge.h"
@@ -13,13 +12,12 @@
 
 namespace tarvo {
 
-ArenaServices::ArenaServices(engine::Engine& engine, GameManager& gm)
+ArenaServices::ArenaServices(engine::Engine& engine)
     : m_platform(std::make_unique<engine::TournamentPlatform>(
           *engine.dispatcher, engine.platform->DataFolder() / "arena.db",
           engine::ParseTournamentMatchTypes(LoadResourceTextfile("tournament/matches")), "Player"))
 {
     ArenaCrossPlatformTarvoBridge::Bind(m_platform.get());
-    ArenaCrossPlatformTarvoBridge::WireMatchHooks(gm.hooks);
     AudioManager::Instance(*engine.scene)
         .SetPlatformVolumeBridge([](float volume) { ArenaCrossPlatformTarvoBridge::setSFXVolume(volume); },
                                  [](float volume) { ArenaCrossPlatformTarvoBridge::setArenaMusicVolume(volume); });

@@ -12,13 +12,12 @@ struct Engine;
 
 namespace tarvo {
 
-class GameManager;
-
 class ArenaServices final {
 public:
     // The platform keeps "arena.db" in the data folder and offers the match types of the
     // resource "tournament/matches". The engine's dispatcher, platform and scene must outlive this.
-    ArenaServices(engine::Engine& engine, GameManager& gm);
+    // Each game controller's match hooks are wired when its scene is made.
+    explicit ArenaServices(engine::Engine& engine);
     // Unbinds the bridge and the audio manager's volume calls, so nothing reaches a platform that is gone.
     ~ArenaServices();
     ArenaServices(const ArenaServices&) = delete;

@@ -1,6 +1,7 @@
 // Headless runs of whole games: a scripted input file, a fresh data folder, and the summary read back.
 #pragma once
 
+#include "engine/platform/Platform.h"
 #include "support/RunTarvo.h"
 #include "support/TempDir.h"
 
@@ -27,8 +28,6 @@ inline std::string TapsEvery(int first, int every, int last, int x = 640, int y 
     return script;
 }
 
-// Runs tarvo headless for `frames` frames with the script and preferences; the summary is the
-// last line of the output.
 // The summary without its frame times, which are the machine's and not the game's.
 inline nlohmann::json GameFields(nlohmann::json summary)
 {
@@ -38,28 +37,57 @@ inline nlohmann::json GameFields(nlohmann::json summary)
     return summary;
 }
 
-// Without `draw` the game is not drawn: the same game, much faster.
-inline Run RunGame(const testsupport::TempDir& dir, const std::string& script, long frames,
-                   const std::vector<std::string>& prefs, const std::string& seed = "7", bool draw = false)
+// The preferences of a player who has run this version before and accepted the privacy policy:
+// start-up then goes on without waiting for remote configuration or asking.
+inline std::vector<std::string> ReturningPlayer()
+{
+    return {"acceptedPrivacyPolicy=true", "tarvoVersion=" + engine::Platform::ApplicationVersion()};
+}
+
+// How a headless run goes: from the start screen or straight into a game, drawn or not (the same
+// game, much faster), with further arguments.
+struct RunStyle {
+    bool intoGame = true;
+    bool draw = false;
+    std::vector<std::string> extraArgs;
+};
+
+// Runs tarvo headless for `frames` frames with the script and preferences; the summary is the
+// last line of the output.
+inline Run RunTarvoHeadless(const testsupport::TempDir& dir, const std::string& script, long frames,
+                            const std::vector<std::string>& prefs, const std::string& seed, const RunStyle& style)
 {
     const auto input = dir / "input.txt";
     std::ofstream(input) << script;
     std::vector<std::string> args{"--headless",   "--data-dir", (dir / "data").string(), "--input",
                                   input.string(), "--frames",   std::to_string(frames),  "--seed",
                                   seed,           "--summary"};
-    if (!draw) {
+    if (!style.draw) {
         args.push_back("--no-draw");
+    }
+    if (style.intoGame) {
+        args.push_back("--skip-start-screen");
     }
     for (const auto& pref : prefs) {
         args.push_back("--pref");
         args.push_back(pref);
     }
+    args.insert(args.end(), style.extraArgs.begin(), style.extraArgs.end());
     Run run{testsupport::RunTarvo(args), {}};
     const auto lastLine = run.result.out.find_last_of('{');
     if (lastLine != std::string::npos) {
         run.summary = nlohmann::json::parse(run.result.out.substr(lastLine), nullptr, false);
     }
     return run;
+}
+
+// A returning player's run that goes straight into a game: the scripts' taps are the game's.
+inline Run RunGame(const testsupport::TempDir& dir, const std::string& script, long frames,
+                   const std::vector<std::string>& prefs, const std::string& seed = "7", bool draw = false)
+{
+    std::vector<std::string> all = ReturningPlayer();
+    all.insert(all.end(), prefs.begin(), prefs.end());
+    return RunTarvoHeadless(dir, script, frames, all, seed, {.intoGame = true, .draw = draw, .extraArgs = {}});
 }
 
 } // namespace e2e

@@ -28,7 +28,8 @@ struct Shot {
 std::string Describe(const Shot& s)
 {
     return std::to_string(s.width) + "x" + std::to_string(s.height) + " difficulty " + std::to_string(s.difficulty) +
-           " insets " + std::to_string(static_cast<int>(s.insets.x)) + "," + std::to_string(static_cast<int>(s.insets.y));
+           " insets " + std::to_string(static_cast<int>(s.insets.x)) + "," +
+           std::to_string(static_cast<int>(s.insets.y));
 }
 
 // The board window in pixels (the columns and the rows above the kill line), from the same layout
@@ -48,7 +49,8 @@ engine::Rect BoardWindow(const Shot& s)
         return engine::Vec2{safe.x + safe.width * 0.5f + at.x, safe.y + safe.height * 0.5f - at.y};
     };
     const engine::Vec2 topLeft = toWindow(-0.5f, -0.5f);
-    const engine::Vec2 bottomRight = toWindow(static_cast<float>(s.columns), static_cast<float>(layout.kBallRows) - 0.5f);
+    const engine::Vec2 bottomRight =
+        toWindow(static_cast<float>(s.columns), static_cast<float>(layout.kBallRows) - 0.5f);
     return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
 
@@ -101,12 +103,17 @@ TEST_P(Screenshot, TheBoardShowsItsColoursAndTheMarginsOnlyTheBackground)
                                   "--pref",
                                   "difficulty=" + std::to_string(s.difficulty),
                                   "--screenshot",
-                                  "30:" + png.string()};
+                                  "30:" + png.string(),
+                                  "--skip-start-screen"};
+    for (const auto& pref : e2e::ReturningPlayer()) {
+        args.push_back("--pref");
+        args.push_back(pref);
+    }
     if (s.insets.x + s.insets.y + s.insets.width + s.insets.height > 0.0f) {
         args.push_back("--insets");
-        args.push_back(std::to_string(static_cast<int>(s.insets.x)) + "," + std::to_string(static_cast<int>(s.insets.y)) +
-                       "," + std::to_string(static_cast<int>(s.insets.width)) + "," +
-                       std::to_string(static_cast<int>(s.insets.height)));
+        args.push_back(
+            std::to_string(static_cast<int>(s.insets.x)) + "," + std::to_string(static_cast<int>(s.insets.y)) + "," +
+            std::to_string(static_cast<int>(s.insets.width)) + "," + std::to_string(static_cast<int>(s.insets.height)));
     }
     const testsupport::RunResult run = testsupport::RunTarvo(args);
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -118,10 +125,10 @@ TEST_P(Screenshot, TheBoardShowsItsColoursAndTheMarginsOnlyTheBackground)
     // At least five piece colours, each over a good part of a piece, inside the board window.
     const engine::Rect board = BoardWindow(s);
     std::array<int, 7> bins{};
-    for (int y = std::max(0, static_cast<int>(board.y)); y < std::min(s.height, static_cast<int>(board.y + board.height));
-         ++y) {
-        for (int x = std::max(0, static_cast<int>(board.x)); x < std::min(s.width, static_cast<int>(board.x + board.width));
-             ++x) {
+    for (int y = std::max(0, static_cast<int>(board.y));
+         y < std::min(s.height, static_cast<int>(board.y + board.height)); ++y) {
+        for (int x = std::max(0, static_cast<int>(board.x));
+             x < std::min(s.width, static_cast<int>(board.x + board.width)); ++x) {
             if (const int bin = HueBin(image->At(x, y)); bin >= 0) {
                 ++bins[static_cast<std::size_t>(bin)];
             }

@@ -1,10 +1,76 @@
-// Start-up through the command line: the first game starts without a menu, preferences set before
-// start-up, bad preferences refused, and a seed that makes a run repeat itself.
+// Start-up through the command line: the start screen with the first run's privacy opt-in and a
+// later run's Play, the first game without a menu, preferences set before start-up, bad preferences
+// refused, and a seed that makes a run repeat itself.
 #include "E2eSupport.h"
+
+#include "engine/render/PixelImage.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// Pixels of the start screen's yellow texts (titles and the big buttons' words) in a box of a
+// 1280 x 720 screenshot.
+int YellowTextPixels(const std::filesystem::path& shot, int left, int top, int right, int bottom)
+{
+    const auto image = engine::LoadPngImage(shot);
+    if (!image) {
+        return -1;
+    }
+    int count = 0;
+    for (int y = std::max(0, top); y < std::min(bottom, image->height); ++y) {
+        for (int x = std::max(0, left); x < std::min(right, image->width); ++x) {
+            const engine::Color32 c = image->At(x, y);
+            count += c.r > 200 && c.g > 180 && c.b < 110 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// Where the texts are at 1280 x 720: the title, the opt-in's "Accept & Play", the "PLAY" button.
+constexpr int kTitle[] = {480, 20, 800, 105};
+constexpr int kAcceptText[] = {470, 600, 810, 655};
+constexpr int kPlayText[] = {500, 300, 780, 400};
+
+int Yellow(const std::filesystem::path& shot, const int (&box)[4])
+{
+    return YellowTextPixels(shot, box[0], box[1], box[2], box[3]);
+}
+
+TEST(StartScreenRun, AFirstRunAsksForThePrivacyPolicyAndAcceptingPlaysTheTutorial)
+{
+    testsupport::TempDir dir;
+    const auto shot = dir / "opt-in.png";
+    const std::string script = "30 tap 640 626\n";
+    const auto run =
+        e2e::RunTarvoHeadless(dir, script, 120, {}, "7", {false, true, {"--screenshot", "20:" + shot.string()}});
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    EXPECT_GT(Yellow(shot, kTitle), 500);
+    EXPECT_GT(Yellow(shot, kAcceptText), 500);
+    EXPECT_EQ(run.summary["scene"], "GameScene");
+    EXPECT_EQ(run.summary["tutorial"], true);
+    EXPECT_EQ(run.summary["difficulty"], 3);
+
+    // The next run opens on Play; the opt-in is not asked again.
+    const auto later = dir / "play.png";
+    const auto again =
+        e2e::RunTarvoHeadless(dir, "", 40, {}, "7", {false, true, {"--screenshot", "20:" + later.string()}});
+    ASSERT_EQ(again.result.exitCode, 0) << again.result.err;
+    EXPECT_EQ(again.summary["scene"], "StartScene");
+    EXPECT_GT(Yellow(later, kTitle), 500);
+    EXPECT_GT(Yellow(later, kPlayText), 500);
+    EXPECT_LT(Yellow(later, kAcceptText), 50);
+}
+
+TEST(StartScreenRun, PlayOnALaterRunStartsTheTutorialWhileItIsNotDone)
+{
+    testsupport::TempDir dir;
+    const auto run =
+        e2e::RunTarvoHeadless(dir, "30 tap 640 350\n", 90, e2e::ReturningPlayer(), "7", {false, false, {}});
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    EXPECT_EQ(run.summary["scene"], "GameScene");
+    EXPECT_EQ(run.summary["tutorial"], true);
+}
 
 TEST(Startup, TheFirstGameStartsWithoutAMenuAtTheStoredDifficulty)
 {

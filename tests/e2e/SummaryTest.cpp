@@ -79,7 +79,12 @@ TEST(SummaryEndToEnd, ALossShowsTheSummaryWithItsTextsInPlace)
                                   "--size",
                                   "1280x720",
                                   "--screenshot",
-                                  "540:" + shot.string()};
+                                  "540:" + shot.string(),
+                                  "--skip-start-screen"};
+    for (const auto& pref : e2e::ReturningPlayer()) {
+        args.push_back("--pref");
+        args.push_back(pref);
+    }
     for (const auto& pref : kEvilPastTheTutorial) {
         args.push_back("--pref");
         args.push_back(pref);

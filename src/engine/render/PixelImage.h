@@ -4,7 +4,9 @@
 #include "engine/render/Color.h"
 
 #include <filesystem>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -19,5 +21,7 @@ struct PixelImage {
 
 // Empty (with a log line) when the file is missing or is not a readable picture.
 std::optional<PixelImage> LoadPngImage(const std::filesystem::path& path);
+// A PNG held in memory (a download); empty (with a log line) when it is not one.
+std::optional<PixelImage> DecodePngImage(std::span<const std::uint8_t> bytes);
 
 } // namespace engine
