@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "play/GameScreenArt.h"
+#include "play/art/ArtLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +39,7 @@ std::shared_ptr<engine::Texture> PictureFor(StartScreenPicture picture, TarvoTyp
         return GameScreenArt::Picture(ScreenPicture::Background, width, height);
     case StartScreenPicture::Panel:
     case StartScreenPicture::Button:
-        return GameScreenArt::Picture(ScreenPicture::WoodBar, width, height);
+        return ArtLibrary::Instance().Texture(ArtId::WoodPopup, 0, ArtSize{width, height});
     case StartScreenPicture::Track:
         return GameScreenArt::Picture(ScreenPicture::DangerBarBg, width, height);
     case StartScreenPicture::Fill:
