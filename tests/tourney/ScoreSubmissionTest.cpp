@@ -3,9 +3,15 @@
 #include "flow/GameManagerFixture.h"
 
 #include "engine/core/Dispatcher.h"
+#include "engine/services/TournamentPlatform.h"
+#include "support/TempDir.h"
+#include "tourney/ArenaCrossPlatformTarvoBridge.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -149,6 +155,79 @@ TEST_F(FinalScoreSubmission, TheSubmittedScoreIsTheOneTheCheckCopyHolds)
     RunSeconds(0.1);
     EXPECT_EQ(platform.submitted, std::vector<int>{4321});
     EXPECT_EQ(gm.Score, 4321);
+}
+
+} // namespace
+} // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+struct NoDelegate final : engine::TournamentDelegate {
+    void OnMatchWillBegin(const engine::TournamentMatch&) override {}
+    void OnArenaWillExit() override {}
+    void OnProgressionRoomEnter() override {}
+};
+
+// The game's own bridge to the local platform, a match in progress, and arena.db in a fresh folder.
+class SubmissionToThePlatform : public ::testing::Test {
+protected:
+    testsupport::TempDir dir;
+    testsupport::GameManagerScene s;
+    engine::Dispatcher dispatcher;
+    NoDelegate delegate;
+    std::unique_ptr<engine::TournamentPlatform> platform;
+    GameManager& gm = *s.gm;
+
+    void SetUp() override
+    {
+        s.services.dispatcher = &dispatcher;
+        platform = std::make_unique<engine::TournamentPlatform>(
+            dispatcher, dir / "arena.db", std::vector<engine::TournamentMatchType>{{"Classic", {}}}, "Player");
+        ArenaCrossPlatformTarvoBridge::Bind(platform.get());
+        ArenaCrossPlatformTarvoBridge::LaunchArena(delegate);
+        ASSERT_TRUE(platform->StartMatch(0, 11));
+        gm.SetCheckedScore(2468);
+    }
+    void TearDown() override
+    {
+        ArenaCrossPlatformTarvoBridge::Reset();
+        platform.reset();
+    }
+    // Until the platform's worker has answered and the answer has run on the main thread.
+    void RunUntil(const std::function<bool()>& done)
+    {
+        for (int frame = 0; frame < 2000 && !done(); ++frame) {
+            s.Step();
+            dispatcher.Drain();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+};
+
+TEST_F(SubmissionToThePlatform, ACountedScoreIsInArenaDb)
+{
+    gm.TryToSubmitScoreToArena();
+    RunUntil([this] { return gm.ArenaScoreCounted; });
+    EXPECT_TRUE(gm.ArenaScoreCounted);
+    EXPECT_EQ(platform->LastSubmission(), engine::TournamentPlatform::Submission::Counted);
+    const auto results = platform->BestResults("Classic", 10);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].score, 2468);
+}
+
+TEST_F(SubmissionToThePlatform, AScriptedFailureCountsNothingAndTheResultsSayNotCounted)
+{
+    platform->ScriptSubmissionFailure("the platform is down");
+    gm.TryToSubmitScoreToArena();
+    // The first try ended the match, so the next tries fail too, and the player is told.
+    RunUntil([this] {
+        return gm.ArenaSubmitAttempts >= ScoreSubmission::kAttempts && dispatcher.Pending() == 0 &&
+               platform->CurrentScreen() == engine::TournamentPlatform::Screen::Results;
+    });
+    EXPECT_FALSE(gm.ArenaScoreCounted);
+    EXPECT_NE(platform->LastSubmission(), engine::TournamentPlatform::Submission::Counted);
+    EXPECT_TRUE(platform->BestResults("Classic", 10).empty());
 }
 
 } // namespace
