@@ -14,9 +14,12 @@
 // - Flame (4 frames, point up, flickering), Spark (2 frames), Orbiter: the explosion's parts, square.
 // - ParachuteClosedA/B, ParachuteOpening1/2, ParachuteOpen: drawn above a falling piece; the
 //   canopy fills the top and the cords meet at the bottom centre, where the piece hangs. Square.
-// - Robot (4 walk frames), RobotArm (the claw points down the picture's length, the shoulder at
-//   the top centre; rotate about that point): the carrier. Square.
-// - LauncherBase, BaseBottom, Turret (points up, pivot at the bottom centre), Porthole: square.
+// - Robot (4 walk frames, square) and RobotArm (any size: the shoulder at the top centre, the
+//   open claw at the bottom; rotate about the shoulder): the carrier.
+// - The launcher, square, all centred on the launcher's point: BaseBottom (the stand, lower half)
+//   under LauncherBase (the riveted dish the piece sits in), the piece, then Turret (a ring round
+//   the piece with the barrel pointing up; it turns about the picture's centre). Porthole: a round
+//   window, tinted glass in a riveted frame.
 // - Pusher: a horizontal bar of any size. DarkBricks, Background (kBackgroundCount frames): tiles
 //   that repeat seamlessly. Ceiling (bottom edge is the ceiling's line), CeilingRim, KillLine
 //   (horizontal laser), DangerLiquid (horizontal, repeats across): any size.
