@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVO_BENCH=OFF >/dev/null
-cmake --build build/release --target tarvo
-exec build/release/src/tarvo "$@"
+# The same optimised configuration the tests build, so what CI checks is what is played.
+cmake -S . -B build/play -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_BENCH=OFF >/dev/null
+cmake --build build/play --target tarvo
+exec build/play/src/tarvo "$@"
