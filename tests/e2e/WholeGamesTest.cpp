@@ -46,7 +46,8 @@ TEST(PuzzleGame, AnEasyLevelIsWonByItsScriptedShots)
     EXPECT_EQ(run.summary["won"], true);
     EXPECT_EQ(run.summary["lost"], false);
     EXPECT_EQ(run.summary["lives"], 3);
-    EXPECT_GT(run.summary["score"], 0);
+    // The level bonus: 1000 for clearing the board and at least 100 for the shots left.
+    EXPECT_GE(run.summary["score"], 1100);
     EXPECT_EQ(run.summary["mode"], "MODE_PAUSE_GAMEPLAY_CONT_ANIM");
 }
 
