@@ -5,6 +5,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "flow/GameManager.h"
 #include "flow/audio/AudioManager.h"
 #include "play/LevelLoader.h"
@@ -12,6 +13,7 @@
 #include "play/Timing.h"
 #include "player/PlayerData.h"
 #include "tourney/ArenaCrossPlatformTarvoBridge.h"
+#include "tourney/ScoreSubmission.h"
 #include "tourney/StartScreen.h"
 
 namespace tarvo {
@@ -57,6 +59,7 @@ GameHooks BootstrapGame(engine::Engine& engine, const Options& options)
 
     engine::Scene& scene = *engine.scene;
     AudioManager::Instance(scene);
+    hooks.arena = std::make_unique<ArenaServices>(engine);
     const std::optional<std::uint64_t> seed = options.seed;
     scene.RegisterScene(ArenaStartScreen::kSceneName, [](engine::Scene& loaded) {
         loaded.CreateObject("ArenaStartScreen").AddComponent<ArenaStartScreen>();
@@ -69,6 +72,11 @@ GameHooks BootstrapGame(engine::Engine& engine, const Options& options)
         if (seed) {
             gm.startupSeed = static_cast<std::uint32_t>(*seed);
         }
+    });
+    // Behind the platform's screens after a match: only a camera for them, nothing of the game
+    // runs or answers input.
+    scene.RegisterScene(std::string(ScoreSubmission::kLoadingScene), [](engine::Scene& loaded) {
+        loaded.CreateObject("Camera").AddComponent<engine::Camera>();
     });
     // A player starts at the start screen; scripted runs may go straight into a game.
     scene.LoadScene(options.skipStartScreen ? ArenaStartScreen::kGameSceneName : ArenaStartScreen::kSceneName);

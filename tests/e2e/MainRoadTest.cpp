@@ -1,0 +1,61 @@
+// The main road of a returning player: start screen, Play, the tournament lobby, a lost match,
+// the summary's submission, the platform's results, and back at the start screen.
+#include "E2eSupport.h"
+#include "engine/render/PixelImage.h"
+#include "engine/services/TournamentStore.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Play on the start screen, then Expert (third row) in the lobby; shots straight up lose it. The
+// summary submits by itself; Continue on the results goes back to the lobby, and Leave (Up from
+// the first row) to the start screen.
+std::string RoadScript()
+{
+    std::string script = "60 key Return\n100 key Down\n110 key Down\n130 key Return\n";
+    script += e2e::TapsEvery(260, 25, 600, 640, 300);
+    script += "2200 key Return\n2260 key Up\n2280 key Return\n";
+    return script;
+}
+
+TEST(MainRoad, APlayerPlaysAMatchFromTheStartScreenAndItsScoreIsCounted)
+{
+    testsupport::TempDir dir;
+    const auto results = dir / "results.png";
+    std::vector<std::string> prefs = e2e::ReturningPlayer();
+    prefs.insert(prefs.end(), {"TutorialStepsCompleted=true", "MagicFrequency=0"});
+    const auto run =
+        e2e::RunTarvoHeadless(dir, RoadScript(), 2500, prefs, "7",
+                              {.intoGame = false,
+                               .draw = true,
+                               .extraArgs = {"--size", "1280x720", "--screenshot", "2000:" + results.string()}});
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    const std::string& log = run.result.err;
+    EXPECT_NE(log.find("tournament match 'Armageddon Expert' begins"), std::string::npos) << log;
+    EXPECT_NE(log.find("OnArenaSubmitScoreSuccessMainThread"), std::string::npos) << log;
+    EXPECT_EQ(log.find("tarvo error"), std::string::npos) << log;
+    EXPECT_EQ(run.summary["scene"], "StartScene") << run.summary.dump();
+
+    // The results screen over the waiting scene says the score counted, in green.
+    const auto image = engine::LoadPngImage(results);
+    ASSERT_TRUE(image);
+    int green = 0;
+    for (int y = 205; y < 240; ++y) {
+        for (int x = 380; x < 900; ++x) {
+            const engine::Color32 c = image->At(x, y);
+            green += (c.g > 200 && c.r < 140 && c.b < 140) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(green, 200);
+
+    engine::TournamentStore store(dir / "data" / "arena.db");
+    const auto counted = store.BestResults("Armageddon Expert", 10);
+    ASSERT_EQ(counted.size(), 1u);
+    EXPECT_GE(counted.front().score, 0);
+    EXPECT_EQ(store.BestResults("", 10).size(), 1u);
+}
+
+} // namespace
