@@ -24,8 +24,13 @@ void OnMainThread(GameManager& gm, std::function<void()> work)
     }
 }
 
+// The platform's results show over the waiting scene; a game played without the platform has
+// none, so it stays with its summary.
 void LoadLoadingScene(GameManager& gm)
 {
+    if (!ArenaCrossPlatformTarvoBridge::WasArenaLaunched()) {
+        return;
+    }
     gm.GetScene().LoadScene(std::string(ScoreSubmission::kLoadingScene));
 }
 
