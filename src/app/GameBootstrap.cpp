@@ -75,9 +75,8 @@ GameHooks BootstrapGame(engine::Engine& engine, const Options& options)
     });
     // Behind the platform's screens after a match: only a camera for them, nothing of the game
     // runs or answers input.
-    scene.RegisterScene(std::string(ScoreSubmission::kLoadingScene), [](engine::Scene& loaded) {
-        loaded.CreateObject("Camera").AddComponent<engine::Camera>();
-    });
+    scene.RegisterScene(std::string(ScoreSubmission::kLoadingScene),
+                        [](engine::Scene& loaded) { loaded.CreateObject("Camera").AddComponent<engine::Camera>(); });
     // A player starts at the start screen; scripted runs may go straight into a game.
     scene.LoadScene(options.skipStartScreen ? ArenaStartScreen::kGameSceneName : ArenaStartScreen::kSceneName);
 
