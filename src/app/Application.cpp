@@ -63,7 +63,7 @@ Application::Application(const Options& options)
         m_audio = engine::CreateSdlAudioMixer(m_clock.get());
     }
     m_preferences = engine::OpenPreferenceStore(m_folders.data);
-    m_fetcher = std::make_unique<engine::CurlFetcher>();
+    m_fetcher = std::make_unique<engine::CurlFetcher>(m_dispatcher.get());
     m_platform = std::make_unique<engine::Platform>(m_folders, *m_backend);
     m_scene = std::make_unique<engine::Scene>(*m_time);
 
@@ -83,6 +83,7 @@ Application::Application(const Options& options)
     m_loop->SetInputHook([this](std::int64_t frame) { m_script.Apply(frame, *m_input); });
     m_loop->SetDrawnHook([this](std::int64_t frame) { TakeScreenshots(frame); });
     m_loop->SetDrawing(options.draw);
+    m_loop->SetAwaitingAnswers(options.headless);
     engine::Log::Info("data in ", m_folders.data.string(), ", config in ", m_folders.config.string());
     m_game = BootstrapGame(m_engine, options);
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <thread>
 #include <vector>
@@ -56,6 +57,34 @@ TEST(Dispatcher, WorkQueuedDuringADrainWaitsForTheNextFrame)
     EXPECT_EQ(runs, 1);
     dispatcher.Drain();
     EXPECT_EQ(runs, 2);
+}
+
+TEST(Dispatcher, AnExpectedAnswerIsAwaitedUntilItsWorkerHasEnqueuedIt)
+{
+    using namespace std::chrono_literals;
+    engine::Dispatcher dispatcher;
+    EXPECT_TRUE(dispatcher.AwaitExpected(0ms));
+    bool answered = false;
+    std::jthread worker([&, expected = dispatcher.Expect()] {
+        std::this_thread::sleep_for(50ms); // a slow worker on a busy machine
+        dispatcher.Enqueue([&] { answered = true; });
+    });
+    ASSERT_TRUE(dispatcher.AwaitExpected(10s));
+    dispatcher.Drain();
+    EXPECT_TRUE(answered);
+}
+
+TEST(Dispatcher, AnAnswerThatNeverComesStopsBeingAwaitedAtTheLimit)
+{
+    using namespace std::chrono_literals;
+    engine::Dispatcher dispatcher;
+    auto expected = dispatcher.Expect();
+    auto copy = expected; // one expectation however often it is copied
+    EXPECT_FALSE(dispatcher.AwaitExpected(20ms));
+    expected.reset();
+    EXPECT_FALSE(dispatcher.AwaitExpected(0ms));
+    copy.reset();
+    EXPECT_TRUE(dispatcher.AwaitExpected(0ms));
 }
 
 } // namespace

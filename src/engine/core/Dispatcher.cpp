@@ -37,4 +37,28 @@ std::size_t Dispatcher::Pending() const
     return m_queue.size();
 }
 
+Dispatcher::Expectation Dispatcher::Expect()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_expected;
+    }
+    return Expectation(nullptr, [this](void*) { Fulfilled(); });
+}
+
+void Dispatcher::Fulfilled()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        --m_expected;
+    }
+    m_expectedChanged.notify_all();
+}
+
+bool Dispatcher::AwaitExpected(std::chrono::milliseconds limit)
+{
+    std::unique_lock lock(m_mutex);
+    return m_expectedChanged.wait_for(lock, limit, [this] { return m_expected == 0; });
+}
+
 } // namespace engine

@@ -91,7 +91,7 @@ std::optional<std::string> Perform(const FetchRequest& request, Download& transf
 
 } // namespace
 
-CurlFetcher::CurlFetcher()
+CurlFetcher::CurlFetcher(Dispatcher* dispatcher) : m_dispatcher(dispatcher)
 {
     static std::once_flag started;
     std::call_once(started, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -112,7 +112,8 @@ void CurlFetcher::Fetch(FetchRequest request, Done done, Failed failed)
 {
     {
         std::lock_guard lock(m_mutex);
-        m_jobs.push_back({std::move(request), std::move(done), std::move(failed)});
+        m_jobs.push_back({std::move(request), std::move(done), std::move(failed),
+                          m_dispatcher ? m_dispatcher->Expect() : nullptr});
     }
     m_wake.notify_one();
 }

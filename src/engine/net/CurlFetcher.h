@@ -1,6 +1,7 @@
 // The real fetcher: libcurl transfers, one at a time, on its own worker thread.
 #pragma once
 
+#include "engine/core/Dispatcher.h"
 #include "engine/net/Fetcher.h"
 
 #include <atomic>
@@ -13,7 +14,8 @@ namespace engine {
 
 class CurlFetcher final : public Fetcher {
 public:
-    CurlFetcher();
+    // A dispatcher, when given, expects each transfer's answer until its callback has returned.
+    explicit CurlFetcher(Dispatcher* dispatcher = nullptr);
     // Cuts the running transfer short and fails everything still queued, then joins the worker.
     ~CurlFetcher() override;
     CurlFetcher(const CurlFetcher&) = delete;
@@ -26,11 +28,13 @@ private:
         FetchRequest request;
         Done done;
         Failed failed;
+        Dispatcher::Expectation expected;
     };
 
     void Work();
     void Run(Job& job);
 
+    Dispatcher* m_dispatcher;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<Job> m_jobs;

@@ -2,6 +2,7 @@
 #include "engine/platform/FrameLoop.h"
 
 #include "engine/core/Dispatcher.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -13,6 +14,13 @@
 #include <algorithm>
 
 namespace engine {
+
+namespace {
+
+// A local worker answers in milliseconds; this only keeps a stuck one from hanging the run.
+constexpr std::chrono::milliseconds kAnswerLimit{10'000};
+
+} // namespace
 
 double FrameStats::PercentileMs(double share) const
 {
@@ -49,17 +57,25 @@ void FrameLoop::RunFrame()
         // Losing the foreground may be the last thing the game sees: keep what changed.
         CommitPreferences();
     }
+    // Waiting for workers and taking screenshots are the harness's work, not the game's: kept out
+    // of the frame's cost.
+    std::chrono::steady_clock::duration hookTime{};
+    if (m_awaitAnswers) {
+        const auto waitStart = std::chrono::steady_clock::now();
+        if (!m_engine.dispatcher->AwaitExpected(kAnswerLimit)) {
+            Log::Warn("a worker's answer is late; frame ", frame, " goes on without it");
+        }
+        hookTime += std::chrono::steady_clock::now() - waitStart;
+    }
     m_engine.dispatcher->Drain();
     m_engine.scene->Update();
 
-    // Screenshots are the harness's work, not the game's: kept out of the frame's cost.
-    std::chrono::steady_clock::duration hookTime{};
     if (m_draw) {
         m_backend.GetRenderer().RenderScene(*m_engine.scene);
         if (m_drawnHook) {
             const auto hookStart = std::chrono::steady_clock::now();
             m_drawnHook(frame);
-            hookTime = std::chrono::steady_clock::now() - hookStart;
+            hookTime += std::chrono::steady_clock::now() - hookStart;
         }
         m_backend.Present();
     }

@@ -43,6 +43,9 @@ public:
 
     // Without drawing the scene runs the same; nothing is rendered or presented.
     void SetDrawing(bool draw) { m_draw = draw; }
+    // On a virtual clock: wait for the answers workers are expected to give before the frame's
+    // dispatched work runs (the wait is not counted in the frame's time).
+    void SetAwaitingAnswers(bool await) { m_awaitAnswers = await; }
 
     void RunFrame();
     // The window was closed or the game asked to quit.
@@ -64,6 +67,7 @@ private:
     FrameStats m_stats;
     bool m_quit = false;
     bool m_draw = true;
+    bool m_awaitAnswers = false;
 };
 
 } // namespace engine

@@ -259,8 +259,11 @@ void LocalRemoteConfig::FetchAndActivate(std::function<void()> done)
     shared.inFlight = true;
     // The previous worker handed over its work before this fetch could start, so this join is immediate.
     m_worker =
+        // A scripted delay is meant to outlast frames, so only an undelayed answer is expected.
         std::jthread([weak = std::weak_ptr<Shared>(m_shared), &dispatcher = shared.dispatcher,
-                      &fetcher = shared.fetcher, url = shared.sourceUrl, script = shared.script](std::stop_token stop) {
+                      &fetcher = shared.fetcher, url = shared.sourceUrl, script = shared.script,
+                      expected = shared.script.delay.count() > 0 ? nullptr : shared.dispatcher.Expect()](
+                         std::stop_token stop) {
             if (script.delay.count() > 0) {
                 std::mutex mutex;
                 std::condition_variable_any wake;

@@ -324,7 +324,7 @@ void TournamentPlatform::Post(std::function<void()> job)
 {
     {
         std::lock_guard lock(m_jobsMutex);
-        m_jobs.push_back(std::move(job));
+        m_jobs.push_back([job = std::move(job), expected = m_dispatcher.Expect()] { job(); });
     }
     m_jobsChanged.notify_all();
 }
