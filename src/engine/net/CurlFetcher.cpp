@@ -112,8 +112,8 @@ void CurlFetcher::Fetch(FetchRequest request, Done done, Failed failed)
 {
     {
         std::lock_guard lock(m_mutex);
-        m_jobs.push_back({std::move(request), std::move(done), std::move(failed),
-                          m_dispatcher ? m_dispatcher->Expect() : nullptr});
+        m_jobs.push_back(
+            {std::move(request), std::move(done), std::move(failed), m_dispatcher ? m_dispatcher->Expect() : nullptr});
     }
     m_wake.notify_one();
 }
