@@ -257,45 +257,44 @@ void LocalRemoteConfig::FetchAndActivate(std::function<void()> done)
         return;
     }
     shared.inFlight = true;
-    // The previous worker handed over its work before this fetch could start, so this join is immediate.
-    m_worker =
-        // A scripted delay is meant to outlast frames, so only an undelayed answer is expected.
-        std::jthread(
-            [weak = std::weak_ptr<Shared>(m_shared), &dispatcher = shared.dispatcher, &fetcher = shared.fetcher,
-             url = shared.sourceUrl, script = shared.script,
-             expected = shared.script.delay.count() > 0 ? nullptr : shared.dispatcher.Expect()](std::stop_token stop) {
-                if (script.delay.count() > 0) {
-                    std::mutex mutex;
-                    std::condition_variable_any wake;
-                    std::unique_lock lock(mutex);
-                    wake.wait_for(lock, stop, script.delay, [] { return false; });
-                    if (stop.stop_requested()) {
-                        return;
-                    }
-                }
-                auto hand = [weak, &dispatcher](Shared::Answer answer) {
-                    dispatcher.Enqueue([weak, answer = std::move(answer)]() mutable {
-                        if (const auto shared = weak.lock(); shared && shared->alive) {
-                            shared->Activate(std::move(answer));
-                        }
-                    });
-                };
-                if (script.outcome != Script::Outcome::Answer) {
-                    hand({script.outcome, script.throttledUntil, {}, {}});
+    // The previous worker handed over its work before this fetch could start, so this join is
+    // immediate. A scripted delay is meant to outlast frames, so only an undelayed answer is expected.
+    m_worker = std::jthread(
+        [weak = std::weak_ptr<Shared>(m_shared), &dispatcher = shared.dispatcher, &fetcher = shared.fetcher,
+         url = shared.sourceUrl, script = shared.script,
+         expected = shared.script.delay.count() > 0 ? nullptr : shared.dispatcher.Expect()](std::stop_token stop) {
+            if (script.delay.count() > 0) {
+                std::mutex mutex;
+                std::condition_variable_any wake;
+                std::unique_lock lock(mutex);
+                wake.wait_for(lock, stop, script.delay, [] { return false; });
+                if (stop.stop_requested()) {
                     return;
                 }
-                FetchRequest request;
-                request.url = url;
-                request.maxBytes = kMaxSourceBytes;
-                fetcher.Fetch(
-                    std::move(request),
-                    [hand](Bytes bytes) {
-                        hand({Script::Outcome::Answer, {}, std::string(bytes.begin(), bytes.end()), {}});
-                    },
-                    [hand](std::string message) {
-                        hand({Script::Outcome::Answer, {}, {}, std::move(message)});
-                    });
-            });
+            }
+            auto hand = [weak, &dispatcher](Shared::Answer answer) {
+                dispatcher.Enqueue([weak, answer = std::move(answer)]() mutable {
+                    if (const auto shared = weak.lock(); shared && shared->alive) {
+                        shared->Activate(std::move(answer));
+                    }
+                });
+            };
+            if (script.outcome != Script::Outcome::Answer) {
+                hand({script.outcome, script.throttledUntil, {}, {}});
+                return;
+            }
+            FetchRequest request;
+            request.url = url;
+            request.maxBytes = kMaxSourceBytes;
+            fetcher.Fetch(
+                std::move(request),
+                [hand](Bytes bytes) {
+                    hand({Script::Outcome::Answer, {}, std::string(bytes.begin(), bytes.end()), {}});
+                },
+                [hand](std::string message) {
+                    hand({Script::Outcome::Answer, {}, {}, std::move(message)});
+                });
+        });
 }
 
 RemoteFetchInfo LocalRemoteConfig::LastFetchInfo() const
