@@ -25,10 +25,12 @@ engine::Clock& RealClock()
 }
 
 // The modes whose frames follow the player's frame delay; every other mode runs at 10 frames a second.
+// The board that keeps animating under the end-of-game summary counts as play, or the summary's
+// count-up and the falling pieces would move in jerks.
 bool FollowsFrameDelay(GameMode mode)
 {
     return mode == MODE_PLAYGAME || mode == MODE_SCOREENTRY || mode == MODE_ABOUT || mode == MODE_BONUS ||
-           mode == MODE_GAMENUMBERENTRY || mode == MODE_COMMENTENTRY;
+           mode == MODE_GAMENUMBERENTRY || mode == MODE_COMMENTENTRY || mode == MODE_PAUSE_GAMEPLAY_CONT_ANIM;
 }
 
 } // namespace

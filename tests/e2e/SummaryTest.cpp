@@ -108,7 +108,7 @@ TEST(SummaryEndToEnd, ALossShowsTheSummaryWithItsTextsInPlace)
 TEST(SummaryEndToEnd, AScoreOutsideAMatchIsTriedAgainThenThePlayerIsToldAndNothingIsCounted)
 {
     testsupport::TempDir dir;
-    const auto run = e2e::RunGame(dir, kShotsToALoss, 900, kEvilPastTheTutorial);
+    const auto run = e2e::RunGame(dir, kShotsToALoss, 2400, kEvilPastTheTutorial);
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     ASSERT_EQ(run.summary["lost"], true);
     const std::string& log = run.result.err;

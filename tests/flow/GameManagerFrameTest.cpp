@@ -253,4 +253,12 @@ TEST_F(GameManagerFrame, EveryFrameEndsWithOneCycleOfTheClock)
     EXPECT_GE(timing.LastCycle, Timing::kMenuFramePeriod);
 }
 
+TEST_F(GameManagerFrame, TheBoardUnderTheSummaryAnimatesAtThePlayersFrameRate)
+{
+    gm.Mode = MODE_PAUSE_GAMEPLAY_CONT_ANIM;
+    s.Step();
+    s.Step();
+    EXPECT_LT(Timing::Instance().LastCycle, Timing::kMenuFramePeriod);
+}
+
 } // namespace
