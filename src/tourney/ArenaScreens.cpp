@@ -143,7 +143,7 @@ std::string ArenaScreens::SubmissionLine() const
     case Submission::Counted:
         return "Your score counts in the tournament";
     case Submission::Failed:
-        return "Not counted: " + m_platform->LastSubmissionFailure();
+        return "Score not submitted: this game was not counted";
     case Submission::Aborted:
         return "Match aborted: not counted";
     case Submission::None:

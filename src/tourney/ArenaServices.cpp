@@ -17,6 +17,8 @@ ArenaServices::ArenaServices(engine::Engine& engine)
           *engine.dispatcher, engine.platform->DataFolder() / "arena.db",
           engine::ParseTournamentMatchTypes(LoadResourceTextfile("tournament/matches")), "Player"))
 {
+    // Whole-game runs may script failed submissions through the environment.
+    engine::ScriptSubmissionFailuresFromSetting(*m_platform);
     ArenaCrossPlatformTarvoBridge::Bind(m_platform.get());
     AudioManager::Instance(*engine.scene)
         .SetPlatformVolumeBridge([](float volume) { ArenaCrossPlatformTarvoBridge::setSFXVolume(volume); },

@@ -15,7 +15,8 @@ namespace tarvo {
 class ArenaServices final {
 public:
     // The platform keeps "arena.db" in the data folder and offers the match types of the
-    // resource "tournament/matches". The engine's dispatcher, platform and scene must outlive this.
+    // resource "tournament/matches"; TARVO_ARENA_SUBMISSION_FAILURES scripts failed submissions.
+    // The engine's dispatcher, platform and scene must outlive this.
     // Each game controller's match hooks are wired when its scene is made.
     explicit ArenaServices(engine::Engine& engine);
     // Unbinds the bridge and the audio manager's volume calls, so nothing reaches a platform that is gone.

@@ -52,10 +52,11 @@ struct RunStyle {
     std::vector<std::string> extraArgs;
 };
 
-// Runs tarvo headless for `frames` frames with the script and preferences; the summary is the
-// last line of the output.
+// Runs tarvo headless for `frames` frames with the script and preferences, and NAME=VALUE
+// environment settings; the summary is the last line of the output.
 inline Run RunTarvoHeadless(const testsupport::TempDir& dir, const std::string& script, long frames,
-                            const std::vector<std::string>& prefs, const std::string& seed, const RunStyle& style)
+                            const std::vector<std::string>& prefs, const std::string& seed, const RunStyle& style,
+                            const std::vector<std::string>& environment = {})
 {
     const auto input = dir / "input.txt";
     std::ofstream(input) << script;
@@ -73,7 +74,7 @@ inline Run RunTarvoHeadless(const testsupport::TempDir& dir, const std::string& 
         args.push_back(pref);
     }
     args.insert(args.end(), style.extraArgs.begin(), style.extraArgs.end());
-    Run run{testsupport::RunTarvo(args), {}};
+    Run run{testsupport::RunTarvo(args, environment), {}};
     const auto lastLine = run.result.out.find_last_of('{');
     if (lastLine != std::string::npos) {
         run.summary = nlohmann::json::parse(run.result.out.substr(lastLine), nullptr, false);

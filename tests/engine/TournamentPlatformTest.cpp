@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -170,8 +173,9 @@ TEST_F(TournamentPlatformTest, EachSubmissionOutcomeArrivesThroughTheDispatcherO
     EXPECT_EQ(scripted.failure, "network down");
     EXPECT_TRUE(scripted.onMainThread);
     EXPECT_EQ(platform->LastSubmission(), TournamentPlatform::Submission::Failed);
-    EXPECT_EQ(platform->LastSubmissionFailure(), "network down");
 
+    // Once its results are shown the failed match is over: nothing more is taken for it.
+    platform->DisplayResults(500);
     Answer outsideMatch;
     submit(outsideMatch);
     EXPECT_EQ(outsideMatch.failure, "no match is in progress");
@@ -181,6 +185,117 @@ TEST_F(TournamentPlatformTest, EachSubmissionOutcomeArrivesThroughTheDispatcherO
     const auto results = platform->BestResults("", 10);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].seed, 1u);
+}
+
+TEST_F(TournamentPlatformTest, AFailedSubmissionLeavesTheMatchWaitingForAnotherTry)
+{
+    using Submission = TournamentPlatform::Submission;
+    auto platform = Open();
+    platform->Launch(m_delegate);
+    std::vector<std::string> failures;
+    int successes = 0;
+    auto submit = [&](std::int64_t score) {
+        platform->SubmitScore(
+            score, [&] { ++successes; }, [&](const std::string& reason) { failures.push_back(reason); });
+        Settle(*platform);
+    };
+
+    // Failed, then tried again: counted once, and the counted score ends the match.
+    platform->StartMatch(0, 21);
+    platform->ScriptSubmissionFailure("offline");
+    submit(700);
+    EXPECT_EQ(platform->LastSubmission(), Submission::Failed);
+    EXPECT_FALSE(platform->IsMatchInProgress()); // played out, only its score is awaited
+    submit(700);
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(platform->LastSubmission(), Submission::Counted);
+    submit(700);
+    EXPECT_EQ(failures, (std::vector<std::string>{"offline", "no match is in progress"}));
+    auto counted = platform->BestResults("", 10);
+    ASSERT_EQ(counted.size(), 1u);
+    EXPECT_EQ(counted[0].seed, 21u);
+    EXPECT_TRUE(platform->ReturnToArena());
+    platform->CloseResults();
+
+    // Failed, then the results shown: nothing counted, and the results say so.
+    platform->StartMatch(0, 22);
+    platform->ScriptSubmissionFailure("offline");
+    submit(800);
+    platform->DisplayResults(800);
+    EXPECT_EQ(platform->CurrentScreen(), TournamentPlatform::Screen::Results);
+    EXPECT_EQ(platform->LastSubmission(), Submission::Failed);
+    submit(800);
+    EXPECT_EQ(failures.back(), "no match is in progress");
+    platform->CloseResults();
+
+    // Failed, then aborted: not counted either.
+    platform->StartMatch(0, 23);
+    platform->ScriptSubmissionFailure("offline");
+    submit(900);
+    platform->AbortMatch();
+    EXPECT_EQ(platform->LastSubmission(), Submission::Aborted);
+    EXPECT_EQ(platform->CurrentScreen(), TournamentPlatform::Screen::Results);
+    platform->CloseResults();
+
+    // A second try while the first is still being sent is refused, so the score counts once.
+    platform->StartMatch(0, 24);
+    platform->SubmitScore(1000, {}, {});
+    submit(1000);
+    EXPECT_EQ(failures.back(), "the match's score is being sent");
+    EXPECT_EQ(platform->LastSubmission(), Submission::Counted);
+
+    counted = platform->BestResults("", 10);
+    ASSERT_EQ(counted.size(), 2u);
+    EXPECT_EQ(counted[0].seed, 24u);
+    EXPECT_EQ(counted[1].seed, 21u);
+}
+
+TEST_F(TournamentPlatformTest, ALateAnswerLeavesTheNextMatchAlone)
+{
+    auto platform = Open();
+    platform->Launch(m_delegate);
+    platform->StartMatch(0, 31);
+    bool answered = false;
+    platform->SubmitScore(100, [&] { answered = true; }, {});
+    // The player moves on before the answer arrives.
+    platform->DisplayResults(100);
+    platform->CloseResults();
+    platform->StartMatch(0, 32);
+    Settle(*platform);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(platform->LastSubmission(), TournamentPlatform::Submission::None);
+    EXPECT_TRUE(platform->IsMatchInProgress());
+    EXPECT_EQ(platform->BestResults("", 10).size(), 1u);
+}
+
+TEST_F(TournamentPlatformTest, TheEnvironmentScriptsFailuresAndABadValueIsIgnored)
+{
+    struct Case {
+        std::optional<std::string> value;
+        int failures;
+    };
+    const std::vector<Case> cases{{std::nullopt, 0}, {"0", 0},  {"2", 2},  {"3", 3},           {"", 0},    {"two", 0},
+                                  {"2x", 0},         {"-1", 0}, {" 2", 0}, {"99999999999", 0}, {"1001", 0}};
+    std::uint64_t seed = 40;
+    for (const auto& [value, expected] : cases) {
+        auto platform = Open();
+        platform->Launch(m_delegate);
+        engine::ScriptSubmissionFailuresFromSetting(*platform, [&](const std::string& name) {
+            EXPECT_EQ(name, "TARVO_ARENA_SUBMISSION_FAILURES");
+            return value;
+        });
+        platform->StartMatch(0, ++seed);
+        std::vector<std::string> failures;
+        bool counted = false;
+        for (int i = 0; i < 5 && !counted; ++i) {
+            platform->SubmitScore(
+                5, [&] { counted = true; }, [&](const std::string& reason) { failures.push_back(reason); });
+            Settle(*platform);
+        }
+        EXPECT_TRUE(counted) << value.value_or("unset");
+        EXPECT_EQ(failures, std::vector<std::string>(static_cast<std::size_t>(expected), "scripted failure"))
+            << value.value_or("unset");
+    }
 }
 
 TEST_F(TournamentPlatformTest, ArenaDbKeepsResultsProgressionAndVolumesAcrossReopening)

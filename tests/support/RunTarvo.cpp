@@ -3,6 +3,7 @@
 
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
@@ -20,13 +21,37 @@ std::string ReadAll(const std::filesystem::path& path)
     return text.str();
 }
 
+// This process's environment with the given NAME=VALUE entries set over it.
+std::vector<std::string> ChildEnvironment(const std::vector<std::string>& settings)
+{
+    auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        const bool replaced = std::any_of(settings.begin(), settings.end(),
+                                          [&](const std::string& setting) { return nameOf(setting) == nameOf(text); });
+        if (!replaced) {
+            entries.push_back(text);
+        }
+    }
+    entries.insert(entries.end(), settings.begin(), settings.end());
+    return entries;
+}
+
 } // namespace
 
-RunResult RunTarvo(const std::vector<std::string>& args)
+RunResult RunTarvo(const std::vector<std::string>& args, const std::vector<std::string>& environment)
 {
     TempDir capture;
     const std::string outPath = (capture / "out").string();
     const std::string errPath = (capture / "err").string();
+    // Made before the fork: the child only execs.
+    std::vector<std::string> childEnvironment = ChildEnvironment(environment);
+    std::vector<char*> envp;
+    for (auto& entry : childEnvironment) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
         std::vector<char*> argv;
@@ -40,7 +65,7 @@ RunResult RunTarvo(const std::vector<std::string>& args)
         if (!freopen(outPath.c_str(), "w", stdout) || !freopen(errPath.c_str(), "w", stderr)) {
             _exit(127);
         }
-        execv(exe.c_str(), argv.data());
+        execve(exe.c_str(), argv.data(), envp.data());
         _exit(127);
     }
     RunResult result;

@@ -13,6 +13,7 @@ struct RunResult {
 };
 
 // Runs TARVO_EXE with the given arguments; the environment gets TARVO_PREFS_KEY unset unless given.
-RunResult RunTarvo(const std::vector<std::string>& args);
+// `environment` holds NAME=VALUE entries set in the child on top of this process's environment.
+RunResult RunTarvo(const std::vector<std::string>& args, const std::vector<std::string>& environment = {});
 
 } // namespace testsupport

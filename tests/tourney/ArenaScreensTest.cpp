@@ -148,7 +148,7 @@ TEST_F(ArenaScreensTest, TheResultsShowWhetherTheScoreCounted)
     platform.DisplayResults(9900);
     Frame();
     EXPECT_TRUE(InfoHas("Your score: 9900"));
-    EXPECT_TRUE(InfoHas("Not counted: the server did not answer"));
+    EXPECT_TRUE(InfoHas("Score not submitted: this game was not counted"));
     EXPECT_FALSE(InfoHas("1.  9900"));
     EXPECT_TRUE(InfoHas("1.  4200"));
 }

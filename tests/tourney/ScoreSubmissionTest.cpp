@@ -216,17 +216,35 @@ TEST_F(SubmissionToThePlatform, ACountedScoreIsInArenaDb)
     EXPECT_EQ(results[0].score, 2468);
 }
 
-TEST_F(SubmissionToThePlatform, AScriptedFailureCountsNothingAndTheResultsSayNotCounted)
+TEST_F(SubmissionToThePlatform, AScoreThatFailsUntilTheLastTryIsCountedOnce)
 {
-    platform->ScriptSubmissionFailure("the platform is down");
+    for (int i = 1; i < ScoreSubmission::kAttempts; ++i) {
+        platform->ScriptSubmissionFailure("the platform is down");
+    }
     gm.TryToSubmitScoreToArena();
-    // The first try ended the match, so the next tries fail too, and the player is told.
+    RunUntil([this] { return gm.ArenaScoreCounted; });
+    EXPECT_TRUE(gm.ArenaScoreCounted);
+    EXPECT_EQ(gm.ArenaSubmitAttempts, ScoreSubmission::kAttempts);
+    EXPECT_EQ(platform->LastSubmission(), engine::TournamentPlatform::Submission::Counted);
+    const auto results = platform->BestResults("Classic", 10);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].score, 2468);
+}
+
+TEST_F(SubmissionToThePlatform, WhenEveryTryFailsNothingIsCountedAndTheResultsSaySo)
+{
+    for (int i = 0; i < ScoreSubmission::kAttempts; ++i) {
+        platform->ScriptSubmissionFailure("the platform is down");
+    }
+    gm.TryToSubmitScoreToArena();
     RunUntil([this] {
         return gm.ArenaSubmitAttempts >= ScoreSubmission::kAttempts && dispatcher.Pending() == 0 &&
                platform->CurrentScreen() == engine::TournamentPlatform::Screen::Results;
     });
+    EXPECT_EQ(gm.ArenaSubmitAttempts, ScoreSubmission::kAttempts);
     EXPECT_FALSE(gm.ArenaScoreCounted);
-    EXPECT_NE(platform->LastSubmission(), engine::TournamentPlatform::Submission::Counted);
+    EXPECT_EQ(platform->CurrentScreen(), engine::TournamentPlatform::Screen::Results);
+    EXPECT_EQ(platform->LastSubmission(), engine::TournamentPlatform::Submission::Failed);
     EXPECT_TRUE(platform->BestResults("Classic", 10).empty());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Log.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -85,9 +86,9 @@ bool TournamentPlatform::StartMatch(std::size_t index, std::uint64_t seed)
         .seed = seed};
     m_random.seed(seed);
     m_matchRunning = true;
+    ++m_matchNumber;
     m_currentScore = 0;
     m_submission = Submission::None;
-    m_failureReason.clear();
     m_screen = Screen::Match;
     Log::Info("tournament match '", type.name, "' begins with seed ", seed);
     m_delegate->OnMatchWillBegin(*m_match);
@@ -142,26 +143,49 @@ void TournamentPlatform::ScriptSubmissionFailure(std::string reason)
     m_scriptedFailures.push_back(std::move(reason));
 }
 
+void ScriptSubmissionFailuresFromSetting(TournamentPlatform& platform, const EnvironmentLookup& environment)
+{
+    const std::optional<std::string> text = environment(kSubmissionFailuresSetting);
+    if (!text) {
+        return;
+    }
+    // A run scripts a few failures; far more than any run submits is taken for a mistake.
+    constexpr int kMostFailures = 1000;
+    int count = -1;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), count);
+    if (error != std::errc() || end != text->data() + text->size() || count < 0 || count > kMostFailures) {
+        Log::Warn(kSubmissionFailuresSetting, " is '", *text, "', not a number of failures from 0 to ", kMostFailures,
+                  "; ignored");
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        platform.ScriptSubmissionFailure("scripted failure");
+    }
+    Log::Info("the next ", count, " tournament score submissions fail (", kSubmissionFailuresSetting, ")");
+}
+
 void TournamentPlatform::SubmitScore(std::int64_t score, Success onSuccess, Failure onFailure)
 {
     std::weak_ptr<int> alive = m_alive;
-    if (!IsMatchInProgress()) {
-        // Nothing to count: the caller is told so, and the last match's outcome stays as it was.
-        m_dispatcher.Enqueue([alive, onFailure = std::move(onFailure)] {
+    if (!IsMatchInProgress() && !IsMatchWaitingForScore()) {
+        // Nothing to count: the caller is told so, and the match's outcome stays as it was.
+        const bool sending = m_screen == Screen::Match && m_submission == Submission::Pending;
+        m_dispatcher.Enqueue([alive, sending, onFailure = std::move(onFailure)] {
             if (!alive.expired() && onFailure) {
-                onFailure("no match is in progress");
+                onFailure(sending ? "the match's score is being sent" : "no match is in progress");
             }
         });
         return;
     }
-    auto answer = [this, alive, onSuccess = std::move(onSuccess),
+    auto answer = [this, alive, matchNumber = m_matchNumber, onSuccess = std::move(onSuccess),
                    onFailure = std::move(onFailure)](std::optional<std::string> failure) {
-        m_dispatcher.Enqueue([this, alive, onSuccess, onFailure, failure] {
+        m_dispatcher.Enqueue([this, alive, matchNumber, onSuccess, onFailure, failure] {
             if (alive.expired()) {
                 return;
             }
-            m_submission = failure ? Submission::Failed : Submission::Counted;
-            m_failureReason = failure.value_or("");
+            if (matchNumber == m_matchNumber) {
+                m_submission = failure ? Submission::Failed : Submission::Counted;
+            }
             if (failure) {
                 Log::Warn("tournament score not counted: ", *failure);
                 if (onFailure) {
@@ -195,7 +219,7 @@ void TournamentPlatform::SubmitScore(std::int64_t score, Success onSuccess, Fail
 
 void TournamentPlatform::AbortMatch()
 {
-    if (!IsMatchInProgress()) {
+    if (!IsMatchInProgress() && !IsMatchWaitingForScore()) {
         return;
     }
     Log::Warn("tournament match '", m_match->name, "' aborted; its score is not counted");

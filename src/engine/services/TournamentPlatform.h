@@ -2,6 +2,7 @@
 // answered from a worker thread, progression values, volumes and the results screen's data.
 #pragma once
 
+#include "engine/platform/DataFolders.h"
 #include "engine/services/TournamentMatchTypes.h"
 #include "engine/services/TournamentStore.h"
 
@@ -85,20 +86,22 @@ public:
 
     void UpdatePlayersCurrentScore(std::int64_t score);
     std::int64_t CurrentScore() const { return m_currentScore; }
-    // Ends the match with this final score and counts it in arena.db on the worker thread; the
-    // outcome arrives through the dispatcher. Fails without a match in progress.
+    // Sends the match's final score, to be counted in arena.db on the worker thread; the outcome
+    // arrives through the dispatcher. A counted score ends the match; a failed one leaves it
+    // waiting for another try until the results are shown. Fails without a match in progress or
+    // waiting for its score, and while the match's score is being sent.
     void SubmitScore(std::int64_t score, Success onSuccess, Failure onFailure);
     // The next submission fails with this reason instead of being counted (tests, operators).
     void ScriptSubmissionFailure(std::string reason);
+    // Ends the match in progress, or waiting for its score, without counting it.
     void AbortMatch();
 
-    // Shows the results screen with this score; ReturnToArena shows it with the last final score
-    // and is false when the platform was never launched or a match still runs.
+    // Shows the results screen with this score, which ends the match; ReturnToArena shows it with
+    // the last final score and is false when the platform was never launched or a match still runs.
     void DisplayResults(std::int64_t score);
     bool ReturnToArena();
     std::int64_t ResultsScore() const { return m_resultsScore; }
     Submission LastSubmission() const { return m_submission; }
-    const std::string& LastSubmissionFailure() const { return m_failureReason; }
     std::vector<TournamentResult> BestResults(const std::string& matchName, int limit);
 
     // Progression values, read and written on the worker thread; answers through the dispatcher.
@@ -120,6 +123,8 @@ public:
     void WaitForWorker();
 
 private:
+    // Played out, its last try failed, and the results not shown yet: another try may count.
+    bool IsMatchWaitingForScore() const { return m_screen == Screen::Match && m_submission == Submission::Failed; }
     void Post(std::function<void()> job);
     void WorkerLoop();
     float StoredVolume(const char* key);
@@ -135,11 +140,12 @@ private:
     Screen m_screen = Screen::Closed;
     std::optional<TournamentMatch> m_match;
     bool m_matchRunning = false;
+    // Counts the matches begun, so a late answer never changes a later match's outcome.
+    std::uint64_t m_matchNumber = 0;
     std::mt19937_64 m_random;
     std::int64_t m_currentScore = 0;
     std::int64_t m_resultsScore = 0;
     Submission m_submission = Submission::None;
-    std::string m_failureReason;
     std::deque<std::string> m_scriptedFailures;
     float m_sfxVolume = 1.0f;
     float m_musicVolume = 1.0f;
@@ -155,5 +161,11 @@ private:
     // Answers queued on the dispatcher run only while the platform that queued them lives.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
+
+// The environment variable scripting failures for whole-game runs: "N" makes the next N
+// submissions fail with "scripted failure". A bad value is logged and ignored.
+inline constexpr const char* kSubmissionFailuresSetting = "TARVO_ARENA_SUBMISSION_FAILURES";
+void ScriptSubmissionFailuresFromSetting(TournamentPlatform& platform,
+                                         const EnvironmentLookup& environment = ProcessEnvironment);
 
 } // namespace engine
