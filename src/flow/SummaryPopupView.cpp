@@ -295,7 +295,7 @@ void SummaryPopup::DrawView()
     }
 
     Place(*v.submitButton.rect, 0.0f, y(0.925f), pw * 0.5f, rowH * 1.5f);
-    Paint(v.submitButton, ArtId::TopBar);
+    Paint(v.submitButton, ArtId::WoodPopup);
     v.submitFill.rect->anchorMin = {0.0f, 0.0f};
     v.submitFill.rect->anchorMax = {1.0f, 1.0f};
     v.submitFill.rect->pivot = {0.0f, 0.5f};
