@@ -281,6 +281,32 @@ TEST_F(RenderFixture, MeshesInARowShareOneGeometryCall)
     EXPECT_EQ(backend.GetRenderer().LastFrameStats().geometryCalls, 2);
 }
 
+TEST_F(RenderFixture, ATintLooksTheSameOnEveryFrameAndAOnePixelPictureFillsItsRectangle)
+{
+    // A half-transparent red tint on white over blue, held for frames (copies tinted once and
+    // kept), then changed; and a one-pixel green picture stretched over a corner.
+    auto& tinted = AddSprite("Tinted", -40.0f, 0.0f, Color32{255, 255, 255, 255});
+    AddSprite("Under", -40.0f, 0.0f, kBlue, 30).SetSortingOrder(-1);
+    auto& stretched = AddSprite("Stretched", 60.0f, 0.0f, kGreen, 1);
+    stretched.GetGameObject().transform.scale = {20.0f, 20.0f};
+    struct Frame {
+        Color tint;
+        Color32 expected;
+    };
+    for (const Frame frame :
+         {Frame{{1.0f, 0.0f, 0.0f, 0.5f}, {128, 0, 127, 255}}, Frame{{1.0f, 0.0f, 0.0f, 0.5f}, {128, 0, 127, 255}},
+          Frame{{1.0f, 0.0f, 0.0f, 0.5f}, {128, 0, 127, 255}}, Frame{{0.0f, 1.0f, 0.0f, 1.0f}, {0, 255, 0, 255}}}) {
+        tinted.SetColor(frame.tint);
+        const auto image = Shoot();
+        const Color32 seen = image.At(60, 50);
+        EXPECT_NEAR(seen.r, frame.expected.r, 2);
+        EXPECT_NEAR(seen.g, frame.expected.g, 2);
+        EXPECT_NEAR(seen.b, frame.expected.b, 2);
+        EXPECT_EQ(image.At(160, 50), kGreen);
+        EXPECT_EQ(image.At(145, 50), kBlack); // the fill stays inside its 20 x 20 rectangle
+    }
+}
+
 TEST_F(RenderFixture, InactiveObjectsAndDisabledComponentsAreNotDrawn)
 {
     AddSprite("Hidden", -50.0f, 0.0f, kRed).GetGameObject().SetActive(false);

@@ -77,6 +77,51 @@ SDL_Texture* Renderer::Impl::Upload(const Texture& texture)
     return made;
 }
 
+SDL_Texture* Renderer::Impl::TintedUpload(const Texture& texture, SDL_Color tint)
+{
+    const std::uint32_t packed = (std::uint32_t{tint.a} << 24) | (std::uint32_t{tint.r} << 16) |
+                                 (std::uint32_t{tint.g} << 8) | std::uint32_t{tint.b};
+    auto [entry, added] = tinted.try_emplace({texture.Id(), packed});
+    TintedTexture& found = entry->second;
+    if (added) {
+        found = {texture.weak_from_this(), nullptr, frame, frame};
+        return nullptr;
+    }
+    found.lastUsedFrame = frame;
+    if (found.texture || found.firstFrame == frame) {
+        return found.texture;
+    }
+    std::vector<std::uint32_t> pixels = texture.ArgbPixels();
+    auto scale = [](std::uint32_t value, int shift, std::uint32_t mod) {
+        return ((((value >> shift) & 0xFFu) * mod + 127u) / 255u) << shift;
+    };
+    for (std::uint32_t& pixel : pixels) {
+        pixel = scale(pixel, 24, tint.a) | scale(pixel, 16, tint.r) | scale(pixel, 8, tint.g) | scale(pixel, 0, tint.b);
+    }
+    found.texture =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height());
+    if (found.texture) {
+        SDL_UpdateTexture(found.texture, nullptr, pixels.data(), texture.Width() * 4);
+        SDL_SetTextureBlendMode(found.texture, SDL_BLENDMODE_BLEND);
+    }
+    // A refused copy is not asked for again: the entry stays until the tint goes out of use.
+    found.firstFrame = frame;
+    return found.texture;
+}
+
+void Renderer::Impl::PruneTinted()
+{
+    std::erase_if(tinted, [this](const auto& entry) {
+        if (frame - entry.second.lastUsedFrame <= 1 && !entry.second.owner.expired()) {
+            return false;
+        }
+        if (entry.second.texture) {
+            SDL_DestroyTexture(entry.second.texture);
+        }
+        return true;
+    });
+}
+
 void Renderer::Impl::ReleaseUploads()
 {
     for (auto& [id, upload] : uploads) {
@@ -85,6 +130,12 @@ void Renderer::Impl::ReleaseUploads()
         }
     }
     uploads.clear();
+    for (auto& [key, copy] : tinted) {
+        if (copy.texture) {
+            SDL_DestroyTexture(copy.texture);
+        }
+    }
+    tinted.clear();
 }
 
 void Renderer::Impl::Prune()
@@ -160,6 +211,7 @@ void Renderer::RenderScene(const Scene& scene)
     }
     m_impl->viewClip.reset();
     SetClip(std::nullopt);
+    m_impl->PruneTinted();
     if (m_impl->frame % kPruneEveryFrames == 0) {
         m_impl->Prune();
     }
@@ -227,8 +279,27 @@ void Renderer::DrawTexture(const Texture& texture, const TextureDraw& draw)
         }
     }
     const SDL_Color tint = ToSdl(draw.tint);
-    SDL_SetTextureColorMod(uploaded, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(uploaded, tint.a);
+    if (texture.Width() == 1 && texture.Height() == 1 && draw.angleDegrees == 0.0f) {
+        // A one-pixel picture is a solid colour: a fill costs far less than stretching a copy.
+        const std::uint32_t argb = texture.ArgbPixels().front();
+        auto channel = [](std::uint32_t value, int shift, Uint8 mod) {
+            return static_cast<Uint8>((((value >> shift) & 0xFFu) * mod + 127u) / 255u);
+        };
+        ++m_stats.textureCopies;
+        SDL_SetRenderDrawColor(m_impl->sdl, channel(argb, 16, tint.r), channel(argb, 8, tint.g),
+                               channel(argb, 0, tint.b), channel(argb, 24, tint.a));
+        SDL_RenderFillRectF(m_impl->sdl, &destination);
+        return;
+    }
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    if (SDL_Texture* baked = white ? nullptr : m_impl->TintedUpload(texture, tint)) {
+        uploaded = baked;
+        SDL_SetTextureColorMod(uploaded, 255, 255, 255);
+        SDL_SetTextureAlphaMod(uploaded, 255);
+    } else {
+        SDL_SetTextureColorMod(uploaded, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(uploaded, tint.a);
+    }
     ++m_stats.textureCopies;
     if (draw.angleDegrees == 0.0f && !draw.flipX && !draw.flipY) {
         SDL_RenderCopyF(m_impl->sdl, uploaded, &source, &destination);
