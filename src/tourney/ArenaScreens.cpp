@@ -263,12 +263,24 @@ void ArenaScreens::Choose(int row)
     Refresh();
 }
 
+bool ArenaScreens::TakesInput(engine::Scene& scene)
+{
+    const engine::GameObject* object = scene.Find(kObjectName);
+    const ArenaScreens* screens = object ? object->GetComponent<ArenaScreens>() : nullptr;
+    if (!screens || !screens->m_platform) {
+        return false;
+    }
+    const Screen now = screens->m_platform->CurrentScreen();
+    return now == Screen::Lobby || now == Screen::Results || screens->m_inputFrame == scene.GetTime().FrameCount();
+}
+
 void ArenaScreens::HandleInput()
 {
     const engine::Engine* services = GetScene().GetEngine();
     if (!services || !services->input) {
         return;
     }
+    m_inputFrame = GetScene().GetTime().FrameCount();
     const engine::Input& input = *services->input;
     const int count = static_cast<int>(m_rowTexts.size());
     if (input.GetKeyUp(engine::key::Up) && count > 0) {

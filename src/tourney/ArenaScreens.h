@@ -35,6 +35,11 @@ public:
     // Acts as a press of the row would.
     void Choose(int row);
 
+    // Whether the platform's screens in this scene take the player's keys and pointer: while the
+    // lobby or the results are up, and in the frame whose key or click closed them, so what lies
+    // under them never answers the same input.
+    static bool TakesInput(engine::Scene& scene);
+
 private:
     struct Row {
         engine::GameObject* object = nullptr;
@@ -68,6 +73,7 @@ private:
     std::vector<std::string> m_rowTexts;
     std::vector<std::string> m_infoLines;
     int m_selected = 0;
+    std::int64_t m_inputFrame = -1; // the last frame the screens read the input
     int m_laidOutWidth = 0;
     int m_laidOutHeight = 0;
 };

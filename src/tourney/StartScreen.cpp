@@ -18,6 +18,7 @@
 #include "services/AnalyticsComponent.h"
 #include "tourney/ArenaCrossPlatformTarvoBridge.h"
 #include "tourney/ArenaGameController.h"
+#include "tourney/ArenaScreens.h"
 #include "tourney/StartScreenPanels.h"
 
 namespace tarvo {
@@ -127,7 +128,8 @@ void ArenaStartScreen::ShowPrivacyOptIn()
 void ArenaStartScreen::Update()
 {
     const engine::Engine* services = GetScene().GetEngine();
-    if (!services || !services->input || !services->input->GetKeyUp(engine::key::Escape)) {
+    if (!services || !services->input || !services->input->GetKeyUp(engine::key::Escape) ||
+        ArenaScreens::TakesInput(GetScene())) {
         return;
     }
     if (OptionsShown()) {

@@ -34,7 +34,8 @@ public:
     static inline std::function<void(engine::Scene&)> LaunchPlatform = LaunchArena;
 
     void Start() override;
-    // Escape: back from the options, else the exit question, else (the question open) quit.
+    // Escape: back from the options, else the exit question, else (the question open) quit; not
+    // while the tournament platform's screens are in front.
     void Update() override;
     void OnDestroy() override;
 

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "play/GameScreenArt.h"
 #include "play/art/ArtLibrary.h"
+#include "tourney/ArenaScreens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -228,8 +229,16 @@ void StartScreenUi::Update()
     if (m_modal && !m_modal->ActiveInHierarchy()) {
         m_modal = nullptr;
     }
-    HandlePointer();
-    HandleKeys();
+    // The tournament platform's screens in front take the pointer and the keys; a press begun
+    // before they came up clicks nothing afterwards.
+    if (ArenaScreens::TakesInput(GetScene())) {
+        m_pressedButton = nullptr;
+        m_pressedToggle = nullptr;
+        m_draggedSlider = nullptr;
+    } else {
+        HandlePointer();
+        HandleKeys();
+    }
     ShowSelection();
     Repaint();
 }

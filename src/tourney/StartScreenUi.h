@@ -32,7 +32,8 @@ struct UiBox {
 
 // One user interface on its own canvas (drawn over the game screen's "bonus" layer when there is
 // one). Pointer: a press and a release on the same control clicks it. Keys: the arrows move the
-// selection over the buttons shown, Return and Space press the selected one.
+// selection over the buttons shown, Return and Space press the selected one. Neither answers while
+// the tournament platform's screens are in front.
 class StartScreenUi final : public engine::Component {
 public:
     struct Button {

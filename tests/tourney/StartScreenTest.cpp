@@ -1,8 +1,11 @@
 // The start screen: the first run's opt-in leads straight into the tutorial, a later run shows Play,
-// every start button starts once, the tutorial toggle, the volumes, and Escape's three steps.
-#include "engine/input/KeyCodes.h"
+// every start button starts once, the tutorial toggle, the volumes, Escape's three steps, and no
+// input reaching it while the tournament platform's screens are in front.
 #include "tourney/StartScreen.h"
+#include "engine/input/KeyCodes.h"
+#include "engine/ui/RectTransform.h"
 #include "flow/StartupFixture.h"
+#include "tourney/ArenaScreens.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +40,61 @@ struct StartScreenScene : startuptest::StartupScene {
         input.PressKey(key);
         input.ReleaseKey(key);
         Step();
+    }
+    void Tap(const std::string& buttonName)
+    {
+        for (const auto& button : screen->Ui().Buttons()) {
+            if (button.object->Name() == buttonName) {
+                const engine::Rect box = button.rect->WindowBounds();
+                const engine::Vec2 centre{box.x + box.width * 0.5f, box.y + box.height * 0.5f};
+                input.PressMouse(centre);
+                input.ReleaseMouse(centre);
+                Step();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << buttonName;
+    }
+    std::string SelectedButton() const
+    {
+        const auto* selected = screen->Ui().Selected();
+        return selected ? selected->object->Name() : std::string();
+    }
+};
+
+// A returning player's start screen with the tournament platform's screens over it, as after Play.
+struct CoveredStartScreen : StartScreenScene {
+    struct Delegate final : engine::TournamentDelegate {
+        int begun = 0;
+        int exits = 0;
+        void OnMatchWillBegin(const engine::TournamentMatch&) override { ++begun; }
+        void OnArenaWillExit() override { ++exits; }
+        void OnProgressionRoomEnter() override {}
+    };
+    engine::TournamentPlatform arena{dispatcher,
+                                     dir / "arena.db",
+                                     {{.name = "Novice", .parameters = {}}, {.name = "Expert", .parameters = {}}},
+                                     "Tester"};
+    Delegate delegate;
+    tarvo::ArenaScreens* screens = nullptr;
+
+    CoveredStartScreen()
+    {
+        PlayerData::AcceptedPrivacyPolicy.Set(true);
+        PlayerData::UncheckedTutorial.Set(true);
+        screens = &scene.CreateObject(tarvo::ArenaScreens::kObjectName).AddComponent<tarvo::ArenaScreens>();
+        screens->Bind(arena);
+        Open();
+    }
+    void OpenLobby()
+    {
+        arena.Launch(delegate);
+        Step();
+    }
+    bool Untouched() const
+    {
+        return SelectedButton() == "PlayButton" && !screen->OptionsShown() && !screen->ExitQuestionShown() &&
+               launches == 0 && gameScenes == 0 && !platform.QuitRequested();
     }
 };
 
@@ -120,6 +178,52 @@ TEST(StartScreen, EscapeClosesTheOptionsThenAsksToExitThenQuits)
     EXPECT_FALSE(s.platform.QuitRequested());
     s.Press(engine::key::Escape);
     EXPECT_TRUE(s.platform.QuitRequested());
+}
+
+TEST(StartScreen, TheTournamentLobbyAndResultsInFrontTakeEveryKeyAndThePointer)
+{
+    CoveredStartScreen s;
+    ASSERT_EQ(s.SelectedButton(), "PlayButton");
+    s.OpenLobby();
+    for (const int key : {engine::key::Down, engine::key::Right, engine::key::Left}) {
+        s.Press(key);
+    }
+    EXPECT_EQ(s.screens->SelectedRow(), 1) << "the arrows are the lobby's";
+    s.Tap("OptionsButton"); // under the lobby's board, below its rows
+    s.arena.DisplayResults(120);
+    s.Step();
+    s.Press(engine::key::Escape); // the results' Continue
+    EXPECT_EQ(s.arena.CurrentScreen(), engine::TournamentPlatform::Screen::Lobby);
+    s.Tap("OptionsButton");
+    EXPECT_TRUE(s.Untouched());
+    EXPECT_EQ(s.delegate.begun, 0);
+}
+
+TEST(StartScreen, TheKeyThatClosesTheLobbyIsTheLobbysAndTheNextOneIsTheStartScreens)
+{
+    CoveredStartScreen s;
+    s.OpenLobby();
+    s.Press(engine::key::Escape); // leaves the lobby
+    EXPECT_EQ(s.delegate.exits, 1);
+    EXPECT_TRUE(s.Untouched());
+    s.Press(engine::key::Escape);
+    EXPECT_TRUE(s.screen->ExitQuestionShown());
+    s.Tap("NoButton");
+    ASSERT_FALSE(s.screen->ExitQuestionShown());
+
+    s.OpenLobby();
+    s.Press(engine::key::Up); // onto Leave
+    s.Press(engine::key::Return);
+    EXPECT_EQ(s.delegate.exits, 2);
+    EXPECT_TRUE(s.Untouched());
+    s.Tap("OptionsButton");
+    EXPECT_TRUE(s.screen->OptionsShown());
+    s.Press(engine::key::Escape);
+    s.Press(engine::key::Down);
+    EXPECT_EQ(s.SelectedButton(), "OptionsButton");
+    s.Press(engine::key::Up);
+    s.Press(engine::key::Return);
+    EXPECT_EQ(s.launches, 1);
 }
 
 } // namespace
