@@ -15,13 +15,18 @@ scripts/install-deps.sh --with-window-tools
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/test --target tarvo >/dev/null
 
+# Display :99 when a server answers there; otherwise a new Xvfb on the first free display (a
+# socket left behind by a server that died must not stop us).
 export DISPLAY=:99
-if ! xdpyinfo >/dev/null 2>&1 && ! [[ -e /tmp/.X11-unix/X99 ]]; then
-  Xvfb :99 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+if ! xdpyinfo >/dev/null 2>&1; then
+  displays=$(mktemp)
+  Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp >"$displays" 2>/dev/null &
   for _ in $(seq 50); do
-    [[ -e /tmp/.X11-unix/X99 ]] && break
+    [[ -s "$displays" ]] && break
     sleep 0.1
   done
+  export DISPLAY=":$(head -n1 "$displays")"
+  rm -f "$displays"
 fi
 
 # A throw-away data folder: a screenshot run never touches the player's files.
