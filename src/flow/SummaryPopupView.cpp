@@ -311,7 +311,7 @@ void SummaryPopup::DrawView()
     v.banner.object->SetActive(bannerShown && popupShown);
     Place(*v.banner.rect, SlideOffset() * W, v.panel.rect->anchoredPosition.y + ph * 0.5f, pw * 0.9f, rowH * 1.8f);
     v.banner.rect->scale = {bannerScale, bannerScale};
-    Paint(v.banner, ArtId::TopBar);
+    Paint(v.banner, ArtId::WoodPopup);
     v.bannerText.rect->anchorMin = {0.0f, 0.0f};
     v.bannerText.rect->anchorMax = {1.0f, 1.0f};
     v.bannerText.rect->sizeDelta = {-pw * 0.1f, -rowH * 0.5f};
