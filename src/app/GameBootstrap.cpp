@@ -59,8 +59,8 @@ GameHooks BootstrapGame(engine::Engine& engine, const Options& options)
 
     engine::Scene& scene = *engine.scene;
     AudioManager::Instance(scene);
-    hooks.arena = std::make_unique<ArenaServices>(engine);
     const std::optional<std::uint64_t> seed = options.seed;
+    hooks.arena = std::make_unique<ArenaServices>(engine, seed);
     scene.RegisterScene(ArenaStartScreen::kSceneName, [](engine::Scene& loaded) {
         loaded.CreateObject("ArenaStartScreen").AddComponent<ArenaStartScreen>();
     });

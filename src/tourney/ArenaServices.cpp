@@ -10,9 +10,11 @@
 #include "tourney/ArenaGameController.h"
 #include "tourney/ArenaScreens.h"
 
+#include <random>
+
 namespace tarvo {
 
-ArenaServices::ArenaServices(engine::Engine& engine)
+ArenaServices::ArenaServices(engine::Engine& engine, std::optional<std::uint64_t> runSeed)
     : m_platform(std::make_unique<engine::TournamentPlatform>(
           *engine.dispatcher, engine.platform->DataFolder() / "arena.db",
           engine::ParseTournamentMatchTypes(LoadResourceTextfile("tournament/matches")), "Player"))
@@ -25,7 +27,11 @@ ArenaServices::ArenaServices(engine::Engine& engine)
                                  [](float volume) { ArenaCrossPlatformTarvoBridge::setArenaMusicVolume(volume); });
     ArenaGameController::Instance(*engine.scene);
     engine::GameObject& screens = engine.scene->CreateObject(ArenaScreens::kObjectName);
-    screens.AddComponent<ArenaScreens>().Bind(*m_platform);
+    ArenaScreens::SeedSource seeds;
+    if (runSeed) {
+        seeds = [matchSeeds = std::make_shared<std::mt19937_64>(*runSeed)] { return (*matchSeeds)(); };
+    }
+    screens.AddComponent<ArenaScreens>().Bind(*m_platform, std::move(seeds));
     engine.scene->MakePersistent(screens);
 }
 

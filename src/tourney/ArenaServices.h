@@ -4,7 +4,9 @@
 
 #include "engine/services/TournamentPlatform.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace engine {
 struct Engine;
@@ -17,8 +19,9 @@ public:
     // The platform keeps "arena.db" in the data folder and offers the match types of the
     // resource "tournament/matches"; TARVO_ARENA_SUBMISSION_FAILURES scripts failed submissions.
     // The engine's dispatcher, platform and scene must outlive this.
-    // Each game controller's match hooks are wired when its scene is made.
-    explicit ArenaServices(engine::Engine& engine);
+    // Each game controller's match hooks are wired when its scene is made. With a run seed the
+    // matches' seeds follow from it, so a scripted run plays the same matches every time.
+    ArenaServices(engine::Engine& engine, std::optional<std::uint64_t> runSeed);
     // Unbinds the bridge and the audio manager's volume calls, so nothing reaches a platform that is gone.
     ~ArenaServices();
     ArenaServices(const ArenaServices&) = delete;

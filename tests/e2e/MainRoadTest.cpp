@@ -58,4 +58,34 @@ TEST(MainRoad, APlayerPlaysAMatchFromTheStartScreenAndItsScoreIsCounted)
     EXPECT_EQ(store.BestResults("", 10).size(), 1u);
 }
 
+// The seed a run's match was given, from the platform's log line.
+std::string MatchSeed(const std::string& log)
+{
+    const std::string marker = "begins with seed ";
+    const auto at = log.find(marker);
+    if (at == std::string::npos) {
+        return {};
+    }
+    const auto start = at + marker.size();
+    return log.substr(start, log.find('\n', start) - start);
+}
+
+TEST(MainRoad, TheSameRunSeedPlaysTheSameMatch)
+{
+    std::vector<std::string> prefs = e2e::ReturningPlayer();
+    prefs.insert(prefs.end(), {"TutorialStepsCompleted=true", "MagicFrequency=0"});
+    auto road = [&](const std::string& seed) {
+        testsupport::TempDir dir;
+        return e2e::RunTarvoHeadless(dir, RoadScript(), 1000, prefs, seed,
+                                     {.intoGame = false, .draw = false, .extraArgs = {"--size", "720x1280"}});
+    };
+    const auto first = road("7");
+    const auto again = road("7");
+    const auto other = road("8");
+    ASSERT_FALSE(MatchSeed(first.result.err).empty()) << first.result.err;
+    EXPECT_EQ(MatchSeed(first.result.err), MatchSeed(again.result.err));
+    EXPECT_EQ(e2e::GameFields(first.summary), e2e::GameFields(again.summary));
+    EXPECT_NE(MatchSeed(first.result.err), MatchSeed(other.result.err));
+}
+
 } // namespace
