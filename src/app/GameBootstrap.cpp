@@ -33,6 +33,22 @@ void ApplyPreferences(const Options& options)
     }
 }
 
+const char* ScreenName(engine::TournamentPlatform::Screen screen)
+{
+    using Screen = engine::TournamentPlatform::Screen;
+    switch (screen) {
+    case Screen::Lobby:
+        return "Lobby";
+    case Screen::Match:
+        return "Match";
+    case Screen::Results:
+        return "Results";
+    case Screen::Closed:
+        break;
+    }
+    return "Closed";
+}
+
 int PiecesOnBoard(const GameManager& gm)
 {
     int count = 0;
@@ -69,6 +85,9 @@ GameHooks BootstrapGame(engine::Engine& engine, const Options& options)
         gm.startsUpWithScene = true;
         // In a match, score increments and aborts go to the platform.
         ArenaCrossPlatformTarvoBridge::WireMatchHooks(gm.hooks);
+        // The tutorial game ends through the start screen: on to the platform, or the tutorial again.
+        gm.arena.Play = [&loaded] { ArenaStartScreen::Play(loaded, false); };
+        gm.arena.PlayTutorial = [&loaded] { ArenaStartScreen::PlayTutorial(loaded); };
         if (seed) {
             gm.startupSeed = static_cast<std::uint32_t>(*seed);
         }
@@ -80,10 +99,12 @@ GameHooks BootstrapGame(engine::Engine& engine, const Options& options)
     // A player starts at the start screen; scripted runs may go straight into a game.
     scene.LoadScene(options.skipStartScreen ? ArenaStartScreen::kGameSceneName : ArenaStartScreen::kSceneName);
 
-    hooks.summary = [&scene] {
+    const engine::TournamentPlatform& platform = hooks.arena->Platform();
+    hooks.summary = [&scene, &platform] {
         nlohmann::ordered_json fields;
         const GameManager* gm = scene.FindComponent<GameManager>();
         fields["scene"] = scene.CurrentSceneName();
+        fields["platform_screen"] = ScreenName(platform.CurrentScreen());
         // Before the game scene the title is showing.
         fields["mode"] = GameModeName(gm ? gm->Mode : MODE_SHOWTITLE);
         fields["score"] = gm ? gm->Score : 0;

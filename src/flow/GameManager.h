@@ -211,6 +211,8 @@ public:
     static bool clickIsntOnGameButton(const engine::GameObject* selected);
     // The level's first tap: the pre-game popup and the level sign go, the goodie bar comes.
     void DismissPreGamePopup();
+    // The play button of the popup that ends the tutorial: on to the tournament platform.
+    void DismissPreGamePopupTutorial();
     void DoBonus();
     // The board's resting pieces: which pictures show, and their idle blinking.
     void DrawBoardTarvos();

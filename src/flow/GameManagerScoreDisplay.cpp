@@ -118,12 +118,29 @@ void GameManager::showTutorialCompleteMsg(bool askToTryTutorialAgain)
 {
     SetMode(MODE_DO_NOTHING, DONT_SET_OLD_MODE, MODE_DO_NOTHING);
     CallHook(hooks.HideTutorial);
+    // Without the question window or the pre-game popup, the tutorial ends the way their default
+    // answer would: the question's no, the popup's play button. Both lead to the tournament lobby.
     if (askToTryTutorialAgain) {
-        CallHook(arena.AskPlayer, kTutorialNotComplete, arena.PlayTutorial, arena.Play);
+        if (arena.AskPlayer) {
+            arena.AskPlayer(kTutorialNotComplete, arena.PlayTutorial, arena.Play);
+        } else {
+            CallHook(arena.Play);
+        }
         return;
     }
     PreGameMessage = std::string(IsGameWon() ? TUTORIAL_DONE_POPUP_MSG : TUTORIAL_NOT_WON_DONE_POPUP_MSG);
     PreGamePopupShowing = true;
+    if (arena.ShowPreGamePopup) {
+        arena.ShowPreGamePopup(PreGameMessage, [this] { DismissPreGamePopupTutorial(); });
+    } else {
+        DismissPreGamePopupTutorial();
+    }
+}
+
+void GameManager::DismissPreGamePopupTutorial()
+{
+    PreGamePopupShowing = false;
+    CallHook(arena.Play);
 }
 
 } // namespace tarvo

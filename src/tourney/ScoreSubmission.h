@@ -24,14 +24,17 @@ struct ScoreSubmissionServices {
     std::function<bool()> ReturnToArena;
     // The progression store (the summary's new bests); without a platform it answers with a failure.
     std::function<void(const UpdateDict& values, Success onSuccess, Failure onFailure)> UpdateProgression;
-    // Not yet wired by the game: empty entries do nothing.
-    // The tournament start screen: play (without the loading scene) and the tutorial game again.
+    // The tournament start screen: play (without the loading scene) and the tutorial game again;
+    // wired when the game scene is made.
     std::function<void()> Play;
     std::function<void()> PlayTutorial;
 
-    // The screens: tell the player something; a question with yes and no.
+    // Not yet wired by the game: empty entries do nothing.
+    // The screens: tell the player something; a question with yes and no; the pre-game popup with a
+    // text, whose play button runs `onPlay`.
     std::function<void(std::string_view text)> TellPlayer;
     std::function<void(std::string_view text, std::function<void()> yes, std::function<void()> no)> AskPlayer;
+    std::function<void(std::string_view text, std::function<void()> onPlay)> ShowPreGamePopup;
     // The rest of the game-over check: the play field goes, the user record is written, the saved
     // game is deleted.
     std::function<void()> HidePlayfield;

@@ -116,6 +116,7 @@ TEST_F(ScoreDisplay, AWonTutorialGameEndsWithItsMessageInsteadOfTheSummary)
 {
     PlayerData::difficulty.Set(DIFF_HARD);
     PlayerData::TutorialCompleted.Set(false);
+    gm.arena.ShowPreGamePopup = [](std::string_view, std::function<void()>) {};
     gm.Mode = MODE_BONUS;
     gm.DoBonus();
     EXPECT_EQ(gm.Mode, MODE_DO_NOTHING);
