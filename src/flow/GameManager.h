@@ -261,6 +261,8 @@ public:
     using TarvoSet = std::vector<std::shared_ptr<engine::Texture>>;
     // Chooses the deep-link set while it is valid, else the remotely configured one, and loads it.
     void loadNewTarvoSetIfNeeded();
+    // The tournament player's name, ids and pictures into the player record.
+    void loadArenaPlayerInfo();
     // The set from the game's resources "Sprites/tarvosets/{0}/{0}_{1}".
     void loadTarvoSetByName(const std::string& name);
     // Downloads the set through the file cache "TarvoSets" (a routine); applied when it arrives,

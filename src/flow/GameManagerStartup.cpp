@@ -118,6 +118,7 @@ void GameManager::initGameManager()
     }
     initGameManagerStarted = true;
     loadNewTarvoSetIfNeeded();
+    loadArenaPlayerInfo();
     DrawingRoutines& layout = DrawingRoutines::Instance();
     layout.TARVO_Y_STRETCH = 1.0f;
     resolution = {layout.SCREEN_WIDTH(), layout.SCREEN_HEIGHT()};

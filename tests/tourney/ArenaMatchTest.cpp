@@ -206,4 +206,21 @@ TEST_F(ArenaMatchTest, LeavingTheLobbyLoadsTheStartScene)
     EXPECT_EQ(game.scene.CurrentSceneName(), ArenaGameController::StartSceneName);
 }
 
+TEST_F(ArenaMatchTest, TheMatchsPlayerIsCopiedIntoThePlayerRecordAndKeptOutsideAMatch)
+{
+    PlayerData::ArenaDisplayName.Set("Earlier");
+    game.gm->loadArenaPlayerInfo(); // not launched: nobody is named
+    EXPECT_EQ(PlayerData::ArenaDisplayName(), "Earlier");
+
+    Launch();
+    ASSERT_TRUE(platform.StartMatch(0, 5));
+    game.gm->loadArenaPlayerInfo();
+    const auto player = platform.Player();
+    ASSERT_TRUE(player && player->ID);
+    EXPECT_EQ(PlayerData::ArenaDisplayName(), "Tester");
+    EXPECT_EQ(PlayerData::ArenaID(), std::to_string(*player->ID));
+    EXPECT_EQ(PlayerData::ArenaTournamentPlayerID(), std::to_string(*player->TournamentPlayerID));
+    EXPECT_EQ(PlayerData::ArenaAvatarURL(), "");
+}
+
 } // namespace
