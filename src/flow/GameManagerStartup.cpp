@@ -166,6 +166,8 @@ void GameManager::init()
     RandomGenerator::PutSeed(static_cast<int>(startupSeed.value_or(LocalTimeSeed())));
     SetMode(MODE_STARTUP, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
     AnalyticsComponent::TrackScreen(AnalyticsComponent::SCREEN_START_UP);
+    // The game screen's background is made once after each layout, not every frame.
+    PlayerData::UseFastDraw.Set(true);
 }
 
 void GameManager::completeInitGameManagerAfterLoadingRewardedVideo()

@@ -35,8 +35,10 @@ TEST(Startup, APromptSwitchedOffRecordsTheAcceptanceAndTheGameStarts)
 {
     StartupScene s;
     s.remote.values["PromtAcceptPrivacyPolicyEnabled"] = false;
+    PlayerData::UseFastDraw.Set(false);
     s.StepUntilTheFirstGame();
     EXPECT_TRUE(PlayerData::AcceptedPrivacyPolicy());
+    EXPECT_TRUE(PlayerData::UseFastDraw());
     EXPECT_EQ(s.NewGames(), 1u);
     EXPECT_EQ(s.gm->GetGameObject().FindChild("PrivacyOptIn"), nullptr);
 }
