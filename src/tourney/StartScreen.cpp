@@ -330,19 +330,26 @@ void ArenaStartScreen::BuildScreen()
     m_ui->Build(true, 0);
     engine::GameObject& root = m_ui->Root();
     m_ui->AddPanel("Backdrop", root, {}, StartScreenPicture::Backdrop);
-    m_ui->AddText("Title", root, {{0.3f, 0.84f}, {0.7f, 0.98f}}, "TARVO", StartScreenUi::kYellow);
-    const float faceWidth = 0.5f / static_cast<float>(std::size(kTitleFaces));
+    // On a tall screen everything takes nearly the whole width, so the texts stay readable.
+    auto& title = m_ui->AddText("Title", root, {{0.3f, 0.84f}, {0.7f, 0.98f}}, "TARVO", StartScreenUi::kYellow);
+    m_ui->SetPortraitBox(title.GetGameObject(), {{0.1f, 0.87f}, {0.9f, 0.97f}});
+    const float faces = static_cast<float>(std::size(kTitleFaces));
     for (std::size_t i = 0; i < std::size(kTitleFaces); ++i) {
-        const float left = 0.25f + faceWidth * static_cast<float>(i);
-        m_ui->AddFace("TitleFace" + std::to_string(i), root, {{left, 0.72f}, {left + faceWidth, 0.83f}},
-                      kTitleFaces[i]);
+        const auto at = static_cast<float>(i);
+        auto& face = m_ui->AddFace("TitleFace" + std::to_string(i), root,
+                                   {{0.25f + 0.5f / faces * at, 0.72f}, {0.25f + 0.5f / faces * (at + 1.0f), 0.83f}},
+                                   kTitleFaces[i]);
+        m_ui->SetPortraitBox(face.GetGameObject(),
+                             {{0.04f + 0.92f / faces * at, 0.79f}, {0.04f + 0.92f / faces * (at + 1.0f), 0.86f}});
     }
 
     m_splash = &m_ui->AddPanel("SplashPanel", root, {{0.3f, 0.3f}, {0.7f, 0.55f}});
+    m_ui->SetPortraitBox(*m_splash, {{0.08f, 0.38f}, {0.92f, 0.55f}});
     m_ui->AddText("SplashText", *m_splash, {{0.1f, 0.25f}, {0.9f, 0.75f}}, "Loading...");
     SetShown(m_splash, false);
 
     m_playPanel = &m_ui->AddPanel("TarvoStartPlayBackgroundRT", root, {{0.22f, 0.06f}, {0.78f, 0.68f}});
+    m_ui->SetPortraitBox(*m_playPanel, {{0.03f, 0.13f}, {0.97f, 0.75f}});
     m_playContent = &m_ui->AddPanel("SmallPlayContent", *m_playPanel, {}, StartScreenPicture::Panel);
     m_playContent->GetComponent<engine::Image>()->SetPictureShown(false);
     m_playButton = &m_ui->AddButton("PlayButton", *m_playContent, {{0.18f, 0.56f}, {0.82f, 0.9f}}, "PLAY",
@@ -385,6 +392,7 @@ void ArenaStartScreen::BuildExitQuestion(engine::GameObject& parent)
     // In front of every other panel, the opt-in made later included.
     m_ui->SetDrawOrder(kQuestionDrawOrder);
     m_yesNoPopUp = &m_ui->AddPanel("WoodUI_YesNoPopUp", parent, {{0.32f, 0.32f}, {0.68f, 0.66f}});
+    m_ui->SetPortraitBox(*m_yesNoPopUp, {{0.06f, 0.36f}, {0.94f, 0.62f}});
     m_yesNoMessage = &m_ui->AddText("YesNoMessage", *m_yesNoPopUp, {{0.1f, 0.5f}, {0.9f, 0.85f}}, "");
     m_ui->AddButton("YesButton", *m_yesNoPopUp, {{0.1f, 0.12f}, {0.45f, 0.38f}}, "Yes", [this] {
         Click();

@@ -123,6 +123,7 @@ PrivacyPanel BuildPrivacyPanel(StartScreenUi& ui, engine::GameObject& parent, st
     PrivacyPanel panel;
     // Under the start screen's title and faces.
     panel.root = &ui.AddPanel("PrivacyPolicyPanel", parent, {{0.14f, 0.04f}, {0.86f, 0.69f}});
+    ui.SetPortraitBox(*panel.root, {{0.03f, 0.13f}, {0.97f, 0.75f}});
     ui.AddText("ShortPrivacyTitle", *panel.root, {{0.08f, 0.80f}, {0.92f, 0.94f}}, title, StartScreenUi::kYellow);
     ui.AddText("ShortPrivacyContent", *panel.root, {{0.08f, shortForm ? 0.45f : 0.36f}, {0.92f, 0.76f}}, content.text);
     const std::string policy = content.links.empty() ? remote.AndroidPrivacyPolicyUrl() : content.links.front();

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCodes.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
@@ -110,6 +111,25 @@ engine::GameObject& StartScreenUi::Rect(const std::string& name, engine::GameObj
     rect.anchorMax = box.max;
     rect.sizeDelta = {0.0f, 0.0f};
     return object;
+}
+
+void StartScreenUi::SetPortraitBox(engine::GameObject& object, UiBox portrait)
+{
+    auto* rect = object.GetComponent<engine::RectTransform>();
+    if (rect) {
+        m_shaped.push_back({rect, {rect->anchorMin, rect->anchorMax}, portrait});
+    }
+}
+
+void StartScreenUi::FollowScreenShape()
+{
+    const engine::Engine* services = GetScene().GetEngine();
+    const bool tall = services && services->screen && services->screen->Height() > services->screen->Width();
+    for (const Shaped& shaped : m_shaped) {
+        const UiBox& box = tall ? shaped.tall : shaped.wide;
+        shaped.rect->anchorMin = box.min;
+        shaped.rect->anchorMax = box.max;
+    }
 }
 
 engine::Image& StartScreenUi::Paint(engine::GameObject& object, StartScreenPicture picture, TarvoType kind)
@@ -240,6 +260,7 @@ void StartScreenUi::Update()
         HandleKeys();
     }
     ShowSelection();
+    FollowScreenShape();
     Repaint();
 }
 

@@ -90,6 +90,8 @@ public:
     Button* Selected() const { return m_selected; }
     // These buttons' texts take one size: the largest that fits every one of them.
     void MatchTextSizes(std::vector<Button*> buttons) { m_textGroups.push_back(std::move(buttons)); }
+    // Where the object goes on a screen taller than it is wide (its box is for a wide one).
+    void SetPortraitBox(engine::GameObject& object, UiBox portrait);
     // While set, only the controls under this object answer (a question in front of the rest).
     void SetModal(engine::GameObject* root) { m_modal = root; }
 
@@ -101,7 +103,13 @@ private:
         StartScreenPicture picture;
         TarvoType kind;
     };
+    struct Shaped {
+        engine::RectTransform* rect;
+        UiBox wide;
+        UiBox tall;
+    };
     engine::GameObject& Rect(const std::string& name, engine::GameObject& parent, UiBox box);
+    void FollowScreenShape();
     engine::Image& Paint(engine::GameObject& object, StartScreenPicture picture, TarvoType kind = TARVO_JAKE);
     bool Answers(const engine::GameObject& object) const;
     void Repaint();
@@ -112,6 +120,7 @@ private:
     engine::GameObject* m_canvas = nullptr;
     int m_drawOrder = 0;
     std::vector<Painted> m_painted;
+    std::vector<Shaped> m_shaped;
     std::vector<std::vector<Button*>> m_textGroups;
     std::deque<Button> m_buttons;
     std::deque<Toggle> m_toggles;

@@ -226,4 +226,30 @@ TEST(StartScreen, TheKeyThatClosesTheLobbyIsTheLobbysAndTheNextOneIsTheStartScre
     EXPECT_EQ(s.launches, 1);
 }
 
+TEST(StartScreen, OnATallScreenThePlayPanelTakesNearlyTheWholeWidth)
+{
+    StartScreenScene s;
+    PlayerData::AcceptedPrivacyPolicy.Set(true);
+    PlayerData::TutorialStepsCompleted.Set(true);
+    struct Shape {
+        int width, height;
+        float least, most; // the play button's share of the width
+    };
+    for (const Shape shape : {Shape{1280, 720, 0.3f, 0.4f}, Shape{720, 1280, 0.55f, 0.65f}}) {
+        static_cast<testsupport::GameManagerScene&>(s).screen.SetSize(shape.width, shape.height);
+        s.Open();
+        s.Step();
+        float share = 0.0f;
+        for (const auto& button : s.screen->Ui().Buttons()) {
+            if (button.object->Name() == "PlayButton") {
+                share = button.rect->WindowBounds().width / static_cast<float>(shape.width);
+            }
+        }
+        EXPECT_GT(share, shape.least) << shape.width << "x" << shape.height;
+        EXPECT_LT(share, shape.most) << shape.width << "x" << shape.height;
+        s.scene.Destroy(s.screen->GetGameObject());
+        s.Step();
+    }
+}
+
 } // namespace
