@@ -7,6 +7,7 @@
 #include "engine/input/KeyCodes.h"
 #include "engine/render/Texture.h"
 #include "play/art/ArtLibrary.h"
+#include "tourney/SharedTextSize.h"
 
 #include <algorithm>
 #include <array>
@@ -240,9 +241,13 @@ void ArenaScreens::Layout()
         image.SetTexture(ArtLibrary::Instance().Texture(ArtId::WoodPopup, 0, ArtSize{w, h}));
     };
     paint(*m_board);
+    std::vector<engine::Label*> labels;
     for (std::size_t i = 0; i < count; ++i) {
         paint(*m_rows[i].panel);
+        labels.push_back(m_rows[i].label);
     }
+    // One size for every row, so a long match name does not shrink alone.
+    GiveSharedTextSize(labels);
 }
 
 void ArenaScreens::Choose(int row)

@@ -14,10 +14,10 @@
 #include "play/GameScreenArt.h"
 #include "play/art/ArtLibrary.h"
 #include "tourney/ArenaScreens.h"
+#include "tourney/SharedTextSize.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace tarvo {
 
@@ -266,18 +266,12 @@ void StartScreenUi::Update()
 
 void StartScreenUi::Repaint()
 {
-    // Bold text is about 0.62 of its size wide per character and fills about 0.75 of its line.
     for (const auto& group : m_textGroups) {
-        float size = std::numeric_limits<float>::max();
+        std::vector<engine::Label*> labels;
         for (const Button* button : group) {
-            const engine::Rect box =
-                button->label->GetGameObject().GetComponent<engine::RectTransform>()->WindowBounds();
-            const auto characters = static_cast<float>(std::max<std::size_t>(1, button->label->Text().size()));
-            size = std::min({size, box.height * 0.75f, box.width / (0.62f * characters)});
+            labels.push_back(button->label);
         }
-        for (Button* button : group) {
-            button->label->SetFontSize(std::max(1.0f, std::floor(size)));
-        }
+        GiveSharedTextSize(labels);
     }
     for (const Painted& painted : m_painted) {
         if (!Shown(&painted.image->GetGameObject())) {
