@@ -28,6 +28,27 @@ inline std::string TapsEvery(int first, int every, int last, int x = 640, int y 
     return script;
 }
 
+// The main road by keys and taps: Play on the start screen, then Expert (third row) in the lobby;
+// shots straight up lose it. The summary submits by itself; Continue on the results goes back to
+// the lobby, and Leave (Up from the first row) to the start screen.
+inline std::string MainRoadScript()
+{
+    std::string script = "60 key Return\n100 key Down\n110 key Down\n130 key Return\n";
+    script += TapsEvery(260, 25, 600, 640, 300);
+    script += "2200 key Return\n2260 key Up\n2280 key Return\n";
+    return script;
+}
+
+// How often `text` stands in `log`.
+inline int Occurrences(const std::string& log, const std::string& text)
+{
+    int count = 0;
+    for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
 // The summary without its frame times, which are the machine's and not the game's.
 inline nlohmann::json GameFields(nlohmann::json summary)
 {

@@ -10,17 +10,6 @@
 
 namespace {
 
-// Play on the start screen, then Expert (third row) in the lobby; shots straight up lose it. The
-// summary submits by itself; Continue on the results goes back to the lobby, and Leave (Up from
-// the first row) to the start screen.
-std::string RoadScript()
-{
-    std::string script = "60 key Return\n100 key Down\n110 key Down\n130 key Return\n";
-    script += e2e::TapsEvery(260, 25, 600, 640, 300);
-    script += "2200 key Return\n2260 key Up\n2280 key Return\n";
-    return script;
-}
-
 TEST(MainRoad, APlayerPlaysAMatchFromTheStartScreenAndItsScoreIsCounted)
 {
     testsupport::TempDir dir;
@@ -28,7 +17,7 @@ TEST(MainRoad, APlayerPlaysAMatchFromTheStartScreenAndItsScoreIsCounted)
     std::vector<std::string> prefs = e2e::ReturningPlayer();
     prefs.insert(prefs.end(), {"TutorialStepsCompleted=true", "MagicFrequency=0"});
     const auto run =
-        e2e::RunTarvoHeadless(dir, RoadScript(), 2500, prefs, "7",
+        e2e::RunTarvoHeadless(dir, e2e::MainRoadScript(), 2500, prefs, "7",
                               {.intoGame = false,
                                .draw = true,
                                .extraArgs = {"--size", "1280x720", "--screenshot", "2000:" + results.string()}});
@@ -76,7 +65,7 @@ TEST(MainRoad, TheSameRunSeedPlaysTheSameMatch)
     prefs.insert(prefs.end(), {"TutorialStepsCompleted=true", "MagicFrequency=0"});
     auto road = [&](const std::string& seed) {
         testsupport::TempDir dir;
-        return e2e::RunTarvoHeadless(dir, RoadScript(), 1000, prefs, seed,
+        return e2e::RunTarvoHeadless(dir, e2e::MainRoadScript(), 1000, prefs, seed,
                                      {.intoGame = false, .draw = false, .extraArgs = {"--size", "720x1280"}});
     };
     const auto first = road("7");

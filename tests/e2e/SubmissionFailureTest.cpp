@@ -11,17 +11,6 @@
 
 namespace {
 
-// Play on the start screen, then Expert (third row) in the lobby; shots straight up lose it. The
-// summary submits by itself, the failed tries follow a second apart; Continue on the results goes
-// back to the lobby, and Leave (Up from the first row) to the start screen.
-std::string RoadScript()
-{
-    std::string script = "60 key Return\n100 key Down\n110 key Down\n130 key Return\n";
-    script += e2e::TapsEvery(260, 25, 600, 640, 300);
-    script += "2200 key Return\n2260 key Up\n2280 key Return\n";
-    return script;
-}
-
 struct FailedRun {
     e2e::Run run;
     int failedTries = 0;
@@ -38,16 +27,13 @@ FailedRun PlayWithFailures(const testsupport::TempDir& dir, int failures)
     prefs.insert(prefs.end(), {"TutorialStepsCompleted=true", "MagicFrequency=0"});
     FailedRun played;
     played.run =
-        e2e::RunTarvoHeadless(dir, RoadScript(), 2500, prefs, "7",
+        e2e::RunTarvoHeadless(dir, e2e::MainRoadScript(), 2500, prefs, "7",
                               {.intoGame = false,
                                .draw = true,
                                .extraArgs = {"--size", "1280x720", "--screenshot", "2000:" + results.string()}},
                               {"TARVO_ARENA_SUBMISSION_FAILURES=" + std::to_string(failures)});
     const std::string& log = played.run.result.err;
-    for (auto at = log.find("Fail: scripted failure"); at != std::string::npos;
-         at = log.find("Fail: scripted failure", at + 1)) {
-        ++played.failedTries;
-    }
+    played.failedTries = e2e::Occurrences(log, "Fail: scripted failure");
     if (const auto image = engine::LoadPngImage(results)) {
         for (int y = 205; y < 240; ++y) {
             for (int x = 300; x < 980; ++x) {

@@ -113,11 +113,7 @@ TEST(SummaryEndToEnd, AScoreOutsideAMatchIsTriedAgainThenThePlayerIsToldAndNothi
     ASSERT_EQ(run.summary["lost"], true);
     const std::string& log = run.result.err;
     // Submitted by the popup itself, then three tries.
-    std::size_t tries = 0;
-    for (auto at = log.find("Fail: "); at != std::string::npos; at = log.find("Fail: ", at + 1)) {
-        ++tries;
-    }
-    EXPECT_EQ(tries, 3u) << log;
+    EXPECT_EQ(e2e::Occurrences(log, "Fail: "), 3) << log;
     EXPECT_NE(log.find("Your score could not be submitted."), std::string::npos) << log;
     engine::TournamentStore store(dir / "data" / "arena.db");
     EXPECT_TRUE(store.BestResults("", 10).empty());
