@@ -4,7 +4,18 @@
 
 #include "engine/render/Painter.h"
 
+#include <numbers>
+
 namespace tarvo::art {
+
+// The painter's words every design speaks.
+using engine::Blend;
+using engine::Color;
+using engine::Paint;
+using engine::Shape;
+using engine::Vec2;
+
+inline constexpr float kPi = std::numbers::pi_v<float>;
 
 // The dark ink every outline uses, tinted towards the shape's own colour.
 engine::Color Ink(engine::Color base);

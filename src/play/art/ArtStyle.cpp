@@ -6,12 +6,6 @@
 
 namespace tarvo::art {
 
-using engine::Blend;
-using engine::Color;
-using engine::Paint;
-using engine::Shape;
-using engine::Vec2;
-
 Color Ink(Color base)
 {
     return engine::Mix(engine::Darker(base, 0.75f), Color{0.08f, 0.06f, 0.12f, 1.0f}, 0.5f);

@@ -3,20 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace tarvo::art {
 
 namespace {
-
-using engine::Blend;
-using engine::Color;
-using engine::Paint;
-using engine::Shape;
-using engine::Vec2;
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // How many pattern cells fit across a length so the tile wraps without a seam.
 int Cells(float length, float cell)

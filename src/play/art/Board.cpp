@@ -8,12 +8,6 @@ namespace tarvo::art {
 
 namespace {
 
-using engine::Blend;
-using engine::Color;
-using engine::Paint;
-using engine::Shape;
-using engine::Vec2;
-
 // A raised block: lit top-left edge, shaded bottom-right edge, a flat face.
 void Block(engine::Painter& painter, engine::Rect rect, float corner, Color face, float bevel)
 {

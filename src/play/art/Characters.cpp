@@ -5,20 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace tarvo::art {
 
 namespace {
-
-using engine::Blend;
-using engine::Color;
-using engine::Paint;
-using engine::Shape;
-using engine::Vec2;
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // Blue, red, green, cyan, yellow, orange, purple: far apart in hue and in lightness, and every
 // character also has its own silhouette (tuft, horns, sprout, antenna, curl, ears, spikes).

@@ -5,21 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <utility>
 #include <vector>
 
 namespace tarvo::art {
-
-namespace {
-
-using engine::Blend;
-using engine::Color;
-using engine::Paint;
-using engine::Shape;
-using engine::Vec2;
-
-} // namespace
 
 void PaintDangerLiquid(engine::PixelImage& image)
 {
@@ -129,7 +118,7 @@ void PaintHeart(engine::PixelImage& image)
     std::vector<Vec2> outline;
     const int steps = 64;
     for (int i = 0; i < steps; ++i) {
-        const float t = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / steps;
+        const float t = 2.0f * kPi * static_cast<float>(i) / steps;
         const float x = 16.0f * std::pow(std::sin(t), 3.0f);
         const float y = 13.0f * std::cos(t) - 5.0f * std::cos(2 * t) - 2.0f * std::cos(3 * t) - std::cos(4 * t);
         outline.push_back({c.x + x * 0.026f * s, c.y + 0.04f * s - y * 0.026f * s});

@@ -4,20 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace tarvo::art {
 
 namespace {
-
-using engine::Blend;
-using engine::Color;
-using engine::Paint;
-using engine::Shape;
-using engine::Vec2;
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 struct Square {
     Vec2 c;

@@ -4,20 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace tarvo::art {
 
 namespace {
-
-using engine::Blend;
-using engine::Color;
-using engine::Paint;
-using engine::Shape;
-using engine::Vec2;
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 const Color kSteel = engine::Rgb(0x7E8DA8);
 const Color kDarkSteel = engine::Rgb(0x4A5672);

@@ -5,19 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace tarvo::art {
 
 namespace {
-
-using engine::Blend;
-using engine::Color;
-using engine::Paint;
-using engine::Shape;
-using engine::Vec2;
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 const Color kWood = engine::Rgb(0xB9783F);
 const Color kDarkWood = engine::Rgb(0x7A4A24);
