@@ -3,8 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/FileSafety.h"
-
-#include <sqlite3.h>
+#include "engine/store/SqliteStatement.h"
 
 namespace engine {
 
@@ -18,26 +17,6 @@ constexpr const char* kCreateSchema = "BEGIN;"
                                       "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
                                       "PRAGMA user_version = 1;"
                                       "COMMIT;";
-
-// One prepared statement, finalised on every path.
-struct Statement {
-    sqlite3_stmt* handle = nullptr;
-    int code = SQLITE_OK;
-    Statement(sqlite3* db, const char* sql) { code = sqlite3_prepare_v2(db, sql, -1, &handle, nullptr); }
-    ~Statement() { sqlite3_finalize(handle); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    void Bind(int index, const std::string& text)
-    {
-        sqlite3_bind_text(handle, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    }
-    void Bind(int index, std::int64_t value) { sqlite3_bind_int64(handle, index, value); }
-    std::string Text(int column) const
-    {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle, column));
-        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(handle, column))) : "";
-    }
-};
 
 std::string Failure(sqlite3* db, const char* what)
 {
@@ -78,7 +57,8 @@ TournamentStore::Opening TournamentStore::Open()
     int tables = -1;
     int checked = SQLITE_OK;
     {
-        Statement check(raw, "SELECT (SELECT user_version FROM pragma_user_version), count(*) FROM sqlite_master");
+        SqliteStatement check(raw,
+                              "SELECT (SELECT user_version FROM pragma_user_version), count(*) FROM sqlite_master");
         checked = check.code == SQLITE_OK ? sqlite3_step(check.handle) : check.code;
         if (checked == SQLITE_ROW) {
             version = sqlite3_column_int(check.handle, 0);
@@ -127,7 +107,7 @@ bool TournamentStore::AddResult(const TournamentResult& result, std::string& err
         error = "the results store is not available";
         return false;
     }
-    Statement insert(m_db, "INSERT INTO results(match_name, score, seed, finished_at) VALUES(?1, ?2, ?3, ?4)");
+    SqliteStatement insert(m_db, "INSERT INTO results(match_name, score, seed, finished_at) VALUES(?1, ?2, ?3, ?4)");
     if (insert.code != SQLITE_OK) {
         error = Failure(m_db, "storing the result");
         return false;
@@ -154,7 +134,7 @@ bool TournamentStore::PutProgression(const std::map<std::string, std::string>& v
         return false;
     }
     for (const auto& [key, value] : values) {
-        Statement upsert(m_db, "INSERT OR REPLACE INTO progression(key, value) VALUES(?1, ?2)");
+        SqliteStatement upsert(m_db, "INSERT OR REPLACE INTO progression(key, value) VALUES(?1, ?2)");
         if (upsert.code == SQLITE_OK) {
             upsert.Bind(1, key);
             upsert.Bind(2, value);
@@ -176,7 +156,7 @@ bool TournamentStore::PutSetting(const std::string& key, const std::string& valu
         error = "the settings store is not available";
         return false;
     }
-    Statement upsert(m_db, "INSERT OR REPLACE INTO settings(key, value) VALUES(?1, ?2)");
+    SqliteStatement upsert(m_db, "INSERT OR REPLACE INTO settings(key, value) VALUES(?1, ?2)");
     if (upsert.code == SQLITE_OK) {
         upsert.Bind(1, key);
         upsert.Bind(2, value);
@@ -195,8 +175,8 @@ std::vector<TournamentResult> TournamentStore::BestResults(const std::string& ma
     if (!m_db) {
         return results;
     }
-    Statement select(m_db, "SELECT match_name, score, seed, finished_at FROM results"
-                           " WHERE ?1 = '' OR match_name = ?1 ORDER BY score DESC, id ASC LIMIT ?2");
+    SqliteStatement select(m_db, "SELECT match_name, score, seed, finished_at FROM results"
+                                 " WHERE ?1 = '' OR match_name = ?1 ORDER BY score DESC, id ASC LIMIT ?2");
     if (select.code != SQLITE_OK) {
         Log::Warn(Failure(m_db, "reading results"));
         return results;
@@ -222,7 +202,7 @@ std::optional<std::map<std::string, std::string>> TournamentStore::Progression(c
     }
     std::map<std::string, std::string> values;
     for (const auto& key : keys) {
-        Statement select(m_db, "SELECT value FROM progression WHERE key = ?1");
+        SqliteStatement select(m_db, "SELECT value FROM progression WHERE key = ?1");
         if (select.code != SQLITE_OK) {
             error = Failure(m_db, "reading progression values");
             return std::nullopt;
@@ -241,7 +221,7 @@ std::optional<std::string> TournamentStore::Setting(const std::string& key)
     if (!m_db) {
         return std::nullopt;
     }
-    Statement select(m_db, "SELECT value FROM settings WHERE key = ?1");
+    SqliteStatement select(m_db, "SELECT value FROM settings WHERE key = ?1");
     if (select.code != SQLITE_OK) {
         return std::nullopt;
     }

@@ -1,7 +1,7 @@
 // The preferences' SQLite table: opening with checks, reading everything, writing in one transaction.
 #include "engine/store/KeyValueStore.h"
 
-#include <sqlite3.h>
+#include "engine/store/SqliteStatement.h"
 
 namespace engine {
 
@@ -26,32 +26,6 @@ bool IsDamage(int code)
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-struct Statement {
-    sqlite3_stmt* handle = nullptr;
-    int code = SQLITE_OK;
-
-    Statement(sqlite3* db, const char* sql) { code = sqlite3_prepare_v2(db, sql, -1, &handle, nullptr); }
-    ~Statement() { sqlite3_finalize(handle); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    // True while a row is ready; `code` holds the failure once it returns false with code != SQLITE_DONE.
-    bool Step()
-    {
-        if (code != SQLITE_OK && code != SQLITE_ROW) {
-            return false;
-        }
-        code = sqlite3_step(handle);
-        return code == SQLITE_ROW;
-    }
-    bool Failed() const { return code != SQLITE_DONE && code != SQLITE_ROW && code != SQLITE_OK; }
-    std::string Text(int column) const
-    {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle, column));
-        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(handle, column))) : "";
-    }
-};
-
 KeyValueStore::Opening Outcome(KeyValueStore::Status status, std::string reason = "")
 {
     KeyValueStore::Opening opening;
@@ -74,14 +48,14 @@ KeyValueStore::Opening Damaged(const std::string& reason)
 // Checks the file is whole and holds our table (creating it in an empty file).
 KeyValueStore::Opening CheckSchema(sqlite3* db)
 {
-    Statement check(db, "PRAGMA quick_check");
+    SqliteStatement check(db, "PRAGMA quick_check");
     if (!check.Step()) {
         return Problem(db, check.code, "cannot check the file");
     }
     if (check.Text(0) != "ok") {
         return Damaged("the file is damaged (" + check.Text(0) + ")");
     }
-    Statement tables(db, "SELECT count(*), (SELECT user_version FROM pragma_user_version) FROM sqlite_master");
+    SqliteStatement tables(db, "SELECT count(*), (SELECT user_version FROM pragma_user_version) FROM sqlite_master");
     if (!tables.Step()) {
         return Problem(db, tables.code, "cannot read the tables");
     }
@@ -101,7 +75,7 @@ KeyValueStore::Opening CheckSchema(sqlite3* db)
     if (version != kSchemaVersion) {
         return Damaged("unknown layout version " + std::to_string(version));
     }
-    Statement info(db, "SELECT name, type FROM pragma_table_info('prefs')");
+    SqliteStatement info(db, "SELECT name, type FROM pragma_table_info('prefs')");
     std::size_t index = 0;
     while (info.Step()) {
         if (index == std::size(kColumns) || info.Text(0) != kColumns[index].name ||
@@ -139,7 +113,7 @@ KeyValueStore::Opening KeyValueStore::Open(const std::filesystem::path& path)
     // still whole after a killed process; only a power cut can cost the last few frames.
     sqlite3_exec(raw, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     {
-        Statement select(raw, "SELECT key, type, value FROM prefs");
+        SqliteStatement select(raw, "SELECT key, type, value FROM prefs");
         while (select.Step()) {
             const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(select.handle, 2));
             const auto size = static_cast<std::size_t>(sqlite3_column_bytes(select.handle, 2));
