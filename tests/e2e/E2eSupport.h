@@ -2,6 +2,8 @@
 #pragma once
 
 #include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
+#include "play/DrawingRoutines.h"
 #include "support/RunTarvo.h"
 #include "support/TempDir.h"
 
@@ -26,6 +28,27 @@ inline std::string TapsEvery(int first, int every, int last, int x = 640, int y 
         script += std::to_string(frame) + " tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
     }
     return script;
+}
+
+// The board window in window pixels (the columns and the rows above the kill line), from the same
+// layout the game runs for this screen (insets left, top, right, bottom) and board.
+inline engine::Rect BoardWindow(int width, int height, engine::Rect insets, int columns, int ballSize)
+{
+    engine::Screen screen;
+    screen.SetSize(width, height);
+    screen.SetInsets(insets.x, insets.y, insets.width, insets.height);
+    tarvo::DrawingRoutines layout;
+    layout.BindScreen(&screen);
+    layout.SetBoardShape(columns, ballSize);
+    layout.SetupPlayfieldLocations(tarvo::LANDSCAPE_ZOOM_MODE::NONE);
+    const engine::Rect safe = screen.SafeArea();
+    const auto toWindow = [&](float x, float y) {
+        const engine::Vec2 at = layout.RectPositionOnBoardUsingTarvoGLUnits(x, y);
+        return engine::Vec2{safe.x + safe.width * 0.5f + at.x, safe.y + safe.height * 0.5f - at.y};
+    };
+    const engine::Vec2 topLeft = toWindow(-0.5f, -0.5f);
+    const engine::Vec2 bottomRight = toWindow(static_cast<float>(columns), static_cast<float>(layout.kBallRows) - 0.5f);
+    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
 
 // The main road by keys and taps: Play on the start screen, then Expert (third row) in the lobby;

@@ -1,9 +1,7 @@
 // A stone's blast shows on screen: the frame it explodes in differs plainly, inside the board
 // window, from the frame before it.
 #include "E2eSupport.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/PixelImage.h"
-#include "play/DrawingRoutines.h"
 
 #include <gtest/gtest.h>
 
@@ -20,27 +18,6 @@ constexpr int kHeight = 720;
 constexpr int kColumns = 6;
 constexpr int kBallSize = 32;
 constexpr int kExplosionFrame = 243;
-
-// The board window in pixels (the columns and the rows above the kill line), from the game's own
-// layout for this screen and board.
-engine::Rect BoardWindow()
-{
-    engine::Screen screen;
-    screen.SetSize(kWidth, kHeight);
-    tarvo::DrawingRoutines layout;
-    layout.BindScreen(&screen);
-    layout.SetBoardShape(kColumns, kBallSize);
-    layout.SetupPlayfieldLocations(tarvo::LANDSCAPE_ZOOM_MODE::NONE);
-    const engine::Rect safe = screen.SafeArea();
-    const auto toWindow = [&](float x, float y) {
-        const engine::Vec2 at = layout.RectPositionOnBoardUsingTarvoGLUnits(x, y);
-        return engine::Vec2{safe.x + safe.width * 0.5f + at.x, safe.y + safe.height * 0.5f - at.y};
-    };
-    const engine::Vec2 topLeft = toWindow(-0.5f, -0.5f);
-    const engine::Vec2 bottomRight =
-        toWindow(static_cast<float>(kColumns), static_cast<float>(layout.kBallRows) - 0.5f);
-    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
-}
 
 TEST(Explosion, TheStonesBlastChangesTheBoardWindow)
 {
@@ -66,7 +43,7 @@ TEST(Explosion, TheStonesBlastChangesTheBoardWindow)
     // While the fuse burns, its growing flames and circling orbiters clear under 2000 a frame; the
     // blast takes the stone and its neighbours off the board.
     const auto background = [](engine::Color32 c) { return c.b >= c.r && c.b >= c.g; };
-    const engine::Rect board = BoardWindow();
+    const engine::Rect board = e2e::BoardWindow(kWidth, kHeight, {}, kColumns, kBallSize);
     int cleared = 0;
     int area = 0;
     for (int y = std::max(0, static_cast<int>(board.y));

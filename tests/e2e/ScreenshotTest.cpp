@@ -2,9 +2,7 @@
 // inside the board window, in portrait and landscape; the margins outside the safe area hold only
 // the background.
 #include "E2eSupport.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/PixelImage.h"
-#include "play/DrawingRoutines.h"
 
 #include <gtest/gtest.h>
 
@@ -30,28 +28,6 @@ std::string Describe(const Shot& s)
     return std::to_string(s.width) + "x" + std::to_string(s.height) + " difficulty " + std::to_string(s.difficulty) +
            " insets " + std::to_string(static_cast<int>(s.insets.x)) + "," +
            std::to_string(static_cast<int>(s.insets.y));
-}
-
-// The board window in pixels (the columns and the rows above the kill line), from the same layout
-// the game runs for this screen and board.
-engine::Rect BoardWindow(const Shot& s)
-{
-    engine::Screen screen;
-    screen.SetSize(s.width, s.height);
-    screen.SetInsets(s.insets.x, s.insets.y, s.insets.width, s.insets.height);
-    tarvo::DrawingRoutines layout;
-    layout.BindScreen(&screen);
-    layout.SetBoardShape(s.columns, s.ballSize);
-    layout.SetupPlayfieldLocations(tarvo::LANDSCAPE_ZOOM_MODE::NONE);
-    const engine::Rect safe = screen.SafeArea();
-    const auto toWindow = [&](float x, float y) {
-        const engine::Vec2 at = layout.RectPositionOnBoardUsingTarvoGLUnits(x, y);
-        return engine::Vec2{safe.x + safe.width * 0.5f + at.x, safe.y + safe.height * 0.5f - at.y};
-    };
-    const engine::Vec2 topLeft = toWindow(-0.5f, -0.5f);
-    const engine::Vec2 bottomRight =
-        toWindow(static_cast<float>(s.columns), static_cast<float>(layout.kBallRows) - 0.5f);
-    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
 
 // The hue bin (of seven around the colour wheel) of a vivid pixel, or -1 for a dull one.
@@ -123,7 +99,7 @@ TEST_P(Screenshot, TheBoardShowsItsColoursAndTheMarginsOnlyTheBackground)
     ASSERT_EQ(image->height, s.height);
 
     // At least five piece colours, each over a good part of a piece, inside the board window.
-    const engine::Rect board = BoardWindow(s);
+    const engine::Rect board = e2e::BoardWindow(s.width, s.height, s.insets, s.columns, s.ballSize);
     std::array<int, 7> bins{};
     for (int y = std::max(0, static_cast<int>(board.y));
          y < std::min(s.height, static_cast<int>(board.y + board.height)); ++y) {
