@@ -1,6 +1,6 @@
 // The start-up cost of synthesising every clip and music track (target: well under 150 ms).
 #include "engine/core/Log.h"
-#include "flow/audio/SoundBank.h"
+#include "audio/SoundBank.h"
 
 #include <benchmark/benchmark.h>
 

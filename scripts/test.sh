@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a normal build and an
-# AddressSanitizer + UndefinedBehaviorSanitizer build. Fuzz targets run briefly at the end.
+# AddressSanitizer + UndefinedBehaviorSanitizer build, after the check of the folders' include
+# direction. Fuzz targets run briefly at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
+
+echo "== folders' include direction"
+scripts/check-includes.sh
 
 echo "== normal build"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -1,19 +1,18 @@
 // The game's scenes and what they start with: the player record over the store, the clock of play,
-// the audio manager, the start screen and the controller's scene, the command line's preferences and
-// seed, and the run summary's game fields.
+// the audio manager, the start screen and the controller's scene with its seams, the command line's
+// preferences and seed, and the run summary's game fields.
 #include "app/GameBootstrap.h"
 
+#include "audio/AudioManager.h"
+#include "base/ResourceTexts.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "flow/GameManager.h"
-#include "flow/audio/AudioManager.h"
+#include "flow/ScoreSubmission.h"
 #include "play/LevelLoader.h"
-#include "play/ResourceTexts.h"
 #include "play/Timing.h"
 #include "player/PlayerData.h"
-#include "tourney/ArenaCrossPlatformTarvoBridge.h"
-#include "tourney/ScoreSubmission.h"
 #include "tourney/StartScreen.h"
 
 namespace tarvo {
@@ -62,6 +61,25 @@ int PiecesOnBoard(const GameManager& gm)
 
 } // namespace
 
+GameWiring::GameWiring()
+{
+    m_seams = {
+        .tutorial = &m_notBuilt,
+        .savedGame = &m_notBuilt,
+        .goodies = &m_notBuilt,
+        .background = &m_notBuilt,
+        .messages = &m_notBuilt,
+        .menus = &m_notBuilt,
+        .onlineRecord = &m_notBuilt,
+        .platform = &m_platform,
+    };
+}
+
+void GameWiring::Wire(GameManagerState& gm) const
+{
+    gm.seams = m_seams;
+}
+
 GameHooks BootstrapGame(engine::Engine& engine, const Options& options)
 {
     SetResourceRoot(TARVO_RESOURCE_DIR);
@@ -77,17 +95,15 @@ GameHooks BootstrapGame(engine::Engine& engine, const Options& options)
     AudioManager::Instance(scene);
     const std::optional<std::uint64_t> seed = options.seed;
     hooks.arena = std::make_unique<ArenaServices>(engine, seed);
+    hooks.wiring = std::make_unique<GameWiring>();
+    const GameWiring& wiring = *hooks.wiring;
     scene.RegisterScene(ArenaStartScreen::kSceneName, [](engine::Scene& loaded) {
         loaded.CreateObject("ArenaStartScreen").AddComponent<ArenaStartScreen>();
     });
-    scene.RegisterScene(ArenaStartScreen::kGameSceneName, [seed](engine::Scene& loaded) {
+    scene.RegisterScene(ArenaStartScreen::kGameSceneName, [seed, &wiring](engine::Scene& loaded) {
         auto& gm = loaded.CreateObject("GameManager").AddComponent<GameManager>();
         gm.startsUpWithScene = true;
-        // In a match, score increments and aborts go to the platform.
-        ArenaCrossPlatformTarvoBridge::WireMatchHooks(gm.hooks);
-        // The tutorial game ends through the start screen: on to the platform, or the tutorial again.
-        gm.arena.Play = [&loaded] { ArenaStartScreen::Play(loaded, false); };
-        gm.arena.PlayTutorial = [&loaded] { ArenaStartScreen::PlayTutorial(loaded); };
+        wiring.Wire(gm);
         if (seed) {
             gm.startupSeed = static_cast<std::uint32_t>(*seed);
         }

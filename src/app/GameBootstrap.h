@@ -1,10 +1,13 @@
-// Where the game plugs into the app: the one place that builds the game's scene objects and
-// says what the run summary reports about the game.
+// Where the game plugs into the app: the one place that builds the game's scene objects, wires
+// every seam the controller calls through, and says what the run summary reports about the game.
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/NotBuiltYet.h"
+#include "app/OutsideServices.h"
 #include "engine/Engine.h"
-#include "services/OutsideServices.h"
+#include "play/GameSeams.h"
+#include "tourney/ArenaMatchPlatform.h"
 #include "tourney/ArenaServices.h"
 
 #include <nlohmann/json.hpp>
@@ -14,6 +17,28 @@
 
 namespace tarvo {
 
+class GameManagerState;
+
+// What serves each seam of a game controller: the parts of the game that are built, and the one
+// placeholder for those that are not yet. A part that gets built takes its seam over from the
+// placeholder in the constructor (GameBootstrap.cpp).
+class GameWiring final {
+public:
+    GameWiring();
+    GameWiring(const GameWiring&) = delete;
+    GameWiring& operator=(const GameWiring&) = delete;
+
+    // Gives the controller every seam.
+    void Wire(GameManagerState& gm) const;
+    const GameSeams& Seams() const { return m_seams; }
+    const NotBuiltYet& Placeholder() const { return m_notBuilt; }
+
+private:
+    NotBuiltYet m_notBuilt;
+    ArenaMatchPlatform m_platform;
+    GameSeams m_seams;
+};
+
 struct GameHooks {
     // Fields the game adds to the --summary object (its mode, score, ...), called at exit.
     std::function<nlohmann::ordered_json()> summary;
@@ -21,6 +46,8 @@ struct GameHooks {
     std::unique_ptr<OutsideServices> services;
     // The local tournament platform, kept for the whole run.
     std::unique_ptr<ArenaServices> arena;
+    // The seams of every game controller of the run.
+    std::unique_ptr<GameWiring> wiring;
 };
 
 // Called once the engine's services are up, before the first frame.

@@ -1,7 +1,7 @@
 // The built-in defaults of every remote value: the table handed to the service before each fetch.
 #include "economy/RemoteConfigSettings.h"
 
-#include "play/GameSettings.h"
+#include "base/GameSettings.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,10 +2,10 @@
 // completion flag, and how long start-up waits for it.
 #pragma once
 
+#include "base/Singleton.h"
 #include "economy/RemoteConfigKeys.h"
 #include "engine/core/Routine.h"
 #include "engine/services/RemoteConfig.h"
-#include "play/Singleton.h"
 
 #include <cstdint>
 #include <memory>

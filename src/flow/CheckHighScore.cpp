@@ -2,11 +2,12 @@
 // tutorial's end), the local top ten, the saved game and the level's end in analytics.
 #include "flow/GameManager.h"
 
+#include "audio/AudioManager.h"
 #include "economy/RemoteConfigSettings.h"
-#include "flow/audio/AudioManager.h"
 #include "player/HighScores.h"
 #include "player/PlayerData.h"
 #include "services/AnalyticsComponent.h"
+#include "tourney/StartScreen.h"
 
 #include <chrono>
 
@@ -20,12 +21,12 @@ constexpr std::string_view kTutorialNotCompleted = "You did not complete the tut
 
 void GameManager::CheckHighScore()
 {
-    CallHook(arena.HidePlayfield);
+    seams.menus->HidePlayfield();
     if (AudioManager* audio = AudioManager::Existing()) {
         audio->StopAllMusic();
     }
     if (RemoteConfigSettings::Instance().UpdateDatabaseAfterGameEnabled()) {
-        CallHook(arena.WriteNewUser);
+        seams.onlineRecord->WriteNewUser();
     }
 
     const bool tutorial = IsInTutorialFlow();
@@ -34,11 +35,11 @@ void GameManager::CheckHighScore()
         ArenaScoreCounted = false;
         TryToSubmitScoreToArena();
     } else if (IsGameWon()) {
-        CallHook(arena.Play);
+        ArenaStartScreen::Play(GetScene(), false);
     } else {
         SetMode(MODE_DO_NOTHING, DONT_SET_OLD_MODE, MODE_DO_NOTHING);
-        CallHook(hooks.HideTutorial);
-        CallHook(arena.AskPlayer, kTutorialNotCompleted, arena.PlayTutorial, arena.Play);
+        seams.tutorial->HideTutorial();
+        AskToTryTutorialAgain(kTutorialNotCompleted);
     }
 
     ShowCursor(true);
@@ -63,7 +64,7 @@ void GameManager::CheckHighScore()
     }
 
     PlayerData::RunGOTD.Set(false);
-    CallHook(arena.DeleteSavedGame);
+    seams.savedGame->DeleteSavedGame();
     const std::chrono::duration<double> played = GetScene().GetTime().UtcNow() - GameStartOrResumeTime;
     AnalyticsComponent::LevelEnd(IsGameWon(), GameNumber, GameSessionId,
                                  played.count() + CalculatedElapsedGameSecondsInLastSave);

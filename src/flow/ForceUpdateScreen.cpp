@@ -1,13 +1,13 @@
 // The forced-update screen and its store button.
 #include "flow/ForceUpdateScreen.h"
 
+#include "audio/AudioClipExtension.h"
+#include "audio/AudioManager.h"
 #include "economy/RemoteConfigSettings.h"
 #include "engine/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "flow/GameManager.h"
-#include "flow/audio/AudioClipExtension.h"
-#include "flow/audio/AudioManager.h"
 #include "tourney/StartScreenUi.h"
 
 namespace tarvo {

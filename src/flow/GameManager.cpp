@@ -52,8 +52,9 @@ bool IsPlayingMode(GameMode mode)
 
 } // namespace
 
-GameManager::GameManager() : validKeyCodes(kWatchedKeys)
+GameManager::GameManager()
 {
+    validKeyCodes = kWatchedKeys;
     for (auto& column : MapValue) {
         column.fill(TARVO_EMPTY);
     }

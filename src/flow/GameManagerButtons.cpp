@@ -1,11 +1,11 @@
 // Button handlers kept on the controller.
 #include "flow/GameManager.h"
 
+#include "audio/AudioClipExtension.h"
+#include "audio/AudioManager.h"
 #include "economy/RemoteConfigSettings.h"
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
-#include "flow/audio/AudioClipExtension.h"
-#include "flow/audio/AudioManager.h"
 #include "services/AnalyticsComponent.h"
 
 namespace tarvo {

@@ -2,7 +2,8 @@
 // bar's flash and picture, and the debug drops.
 #include "flow/GameManager.h"
 
-#include "flow/audio/AudioManager.h"
+#include "audio/AudioManager.h"
+#include "audio/GameSounds.h"
 #include "play/DrawingRoutines.h"
 #include "play/RandomGenerator.h"
 #include "play/Timing.h"
@@ -165,16 +166,6 @@ void GameManager::RemoveLowestRow()
             return;
         }
     }
-}
-
-bool GameManager::WireCeilingHooks()
-{
-    hooks.SetupWallDrop = [this] { SetupWallDrop(); };
-    hooks.SetupSkullification = [this] { SetupSkullification(); };
-    hooks.FlashDangerBar = [this](bool on) { FlashDangerBar(on); };
-    hooks.IsGameWon = [this] { return IsGameWon(); };
-    hooks.HideGoodieBar = [this] { GoodieBarShown = false; };
-    return true;
 }
 
 void GameManager::checkForTests()

@@ -1,13 +1,13 @@
 // The controller's per-frame loop: keys, re-layout on a change of screen, and the mode dispatch.
 #include "flow/GameManager.h"
 
+#include "audio/AudioClipExtension.h"
+#include "audio/AudioManager.h"
 #include "economy/RemoteConfigSettings.h"
 #include "engine/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
-#include "flow/audio/AudioClipExtension.h"
-#include "flow/audio/AudioManager.h"
 #include "play/DrawingRoutines.h"
 #include "play/Timing.h"
 #include "player/PlayerData.h"

@@ -58,11 +58,6 @@ int GameManager::RandomBoardRows(int storedRows, int boardRows)
     return std::clamp(storedRows, 0, std::max(0, boardRows - kRandomBoardFreeRows));
 }
 
-bool GameManager::IsGameWon() const
-{
-    return TarvoCount[TARVO_SKULL] >= TotalTarvos || TotalTarvos <= 0;
-}
-
 void GameManager::ClearBoard()
 {
     for (int column = 0; column < kGridSize; ++column) {

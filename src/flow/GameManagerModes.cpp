@@ -1,6 +1,7 @@
 // The controller's mode: the one operation that changes it, and the questions asked of it.
 #include "flow/GameManager.h"
 
+#include "economy/RemoteConfigSettings.h"
 #include "engine/core/Scene.h"
 #include "services/AnalyticsComponent.h"
 
@@ -27,7 +28,10 @@ void GameManager::SetMode(GameMode mode, SetGameModeType setGameModeType, GameMo
     }
 
     Mode = mode;
-    AnalyticsComponent::SetMode(previousMode, mode, previousOldMode, OldMode, setGameModeType, invalid);
+    RemoteConfigSettings& remote = RemoteConfigSettings::Instance();
+    AnalyticsComponent::SetMode(
+        previousMode, mode, previousOldMode, OldMode, setGameModeType, invalid,
+        {.everyChange = remote.ReportSetModeToAnalytics(), .invalidChange = remote.ReportInvalidSetModeToAnalytics()});
 }
 
 void GameManager::SetModeToOldMode()

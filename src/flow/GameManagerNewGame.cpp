@@ -2,9 +2,9 @@
 // hand, the level's texts and the entry into play.
 #include "flow/GameManager.h"
 
+#include "audio/AudioClipExtension.h"
+#include "audio/AudioManager.h"
 #include "engine/core/Scene.h"
-#include "flow/audio/AudioClipExtension.h"
-#include "flow/audio/AudioManager.h"
 #include "play/DrawingRoutines.h"
 #include "play/LevelData.h"
 #include "play/LevelLoader.h"
@@ -45,11 +45,6 @@ bool PlaysLevelFiles(Difficulty diff)
 }
 
 } // namespace
-
-bool GameManager::IsInTutorialFlow()
-{
-    return !PlayerData::TutorialCompleted() && PlayerData::difficulty() == DIFF_HARD;
-}
 
 void GameManager::SetTopBarLevelName()
 {

@@ -44,13 +44,6 @@ bool AimerShown(Difficulty difficulty)
 
 } // namespace
 
-bool GameManager::WirePlayHooks()
-{
-    hooks.DismissPreGamePopup = [this] { DismissPreGamePopup(); };
-    hooks.SendRobot = [this] { Robot::Instance(*this).Send(); };
-    return true;
-}
-
 bool GameManager::clickIsntOnGameButton(const engine::GameObject* selected)
 {
     return selected == nullptr;

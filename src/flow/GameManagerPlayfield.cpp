@@ -6,43 +6,6 @@
 
 namespace tarvo {
 
-engine::GameObject& GameManager::PieceContainer()
-{
-    if (!TarvoContainer) {
-        TarvoContainer = &GetScene().CreateObject("TarvoContainer", &GetGameObject());
-    }
-    return *TarvoContainer;
-}
-
-std::shared_ptr<engine::Texture> GameManager::FirstPictureOf(TarvoType kind, int pose) const
-{
-    const auto first = [](const TarvoPictures& pictures, std::size_t index) {
-        return index < pictures.size() ? pictures[index] : nullptr;
-    };
-    switch (kind) {
-    case TARVO_JAKE:
-        return first(JakeSprites, 0);
-    case TARVO_ZOD:
-        return first(ZodSprites, 0);
-    case TARVO_MIDORIBE:
-        return first(MidoribeSprites, 0);
-    case TARVO_GEJI:
-        return first(GejiSprites, 0);
-    case TARVO_SUNNY:
-        return first(SunnySprites, 0);
-    case TARVO_MILDRED:
-        return first(MildredSprites, 0);
-    case TARVO_SPIKE:
-        return first(SpikeSprites, 0);
-    case TARVO_SKULL:
-        return first(SkullSprites, 0);
-    case TARVO_STONE:
-        return first(StoneSprites, pose != 0 ? 1 : 0);
-    default:
-        return Geji;
-    }
-}
-
 void GameManager::initalizeTarvosAndCreatePrefabsWhenNeeded()
 {
     // The visuals are made once for this controller and reused by every later layout.

@@ -56,20 +56,21 @@ void GameManager::AddScore(int inc)
     if (!checkCopyHolds || (inc > MaxPlausibleAward() && !awardsAnything)) {
         engine::Log::Error("the score was altered (score ", Score, ", award ", inc, "); the game ends");
         SetMode(MODE_BADSCORE, DONT_SET_OLD_MODE, MODE_BADSCORE);
-        if (AskHook(hooks.InMatch) && !AskHook(hooks.TutorialRunning)) {
+        if (seams.platform->InMatch() && !IsInTutorialFlow()) {
             // The match is the tournament platform's to end.
-            CallHook(hooks.AbortMatch);
+            seams.platform->AbortMatch();
             return;
         }
-        CallHook(hooks.ShowMessage, "Something went wrong with the score.\n\nThis game has ended.");
+        seams.messages->ShowMessage("Something went wrong with the score.\n\nThis game has ended.");
         SetMode(MODE_POPUP_BEFORE_MENU, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
         return;
     }
     IncScoreColor = 0.3f;
     IncScore = inc;
     SetCheckedScore(ScoreFromCheckCopy(CryptScore) + inc);
-    if (!AskHook(hooks.TutorialRunning)) {
-        CallHook(hooks.ReportMatchScore, Score);
+    // The tutorial game is no match: its score stays with the game.
+    if (!IsInTutorialFlow()) {
+        seams.platform->ReportMatchScore(Score);
     }
 }
 

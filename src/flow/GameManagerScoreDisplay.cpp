@@ -8,6 +8,7 @@
 #include "play/LevelLoader.h"
 #include "play/Timing.h"
 #include "player/PlayerData.h"
+#include "tourney/StartScreen.h"
 
 #include "engine/ui/Label.h"
 
@@ -117,30 +118,29 @@ void GameManager::ShowLostGameSummary()
 void GameManager::showTutorialCompleteMsg(bool askToTryTutorialAgain)
 {
     SetMode(MODE_DO_NOTHING, DONT_SET_OLD_MODE, MODE_DO_NOTHING);
-    CallHook(hooks.HideTutorial);
-    // Without the question window or the pre-game popup, the tutorial ends the way their default
-    // answer would: the question's no, the popup's play button. Both lead to the tournament lobby.
+    seams.tutorial->HideTutorial();
+    // The question's no and the popup's play button lead to the tournament lobby.
     if (askToTryTutorialAgain) {
-        if (arena.AskPlayer) {
-            arena.AskPlayer(kTutorialNotComplete, arena.PlayTutorial, arena.Play);
-        } else {
-            CallHook(arena.Play);
-        }
+        AskToTryTutorialAgain(kTutorialNotComplete);
         return;
     }
     PreGameMessage = std::string(IsGameWon() ? TUTORIAL_DONE_POPUP_MSG : TUTORIAL_NOT_WON_DONE_POPUP_MSG);
     PreGamePopupShowing = true;
-    if (arena.ShowPreGamePopup) {
-        arena.ShowPreGamePopup(PreGameMessage, [this] { DismissPreGamePopupTutorial(); });
-    } else {
-        DismissPreGamePopupTutorial();
-    }
+    seams.messages->ShowPreGamePopup(PreGameMessage, [this] { DismissPreGamePopupTutorial(); });
 }
 
 void GameManager::DismissPreGamePopupTutorial()
 {
     PreGamePopupShowing = false;
-    CallHook(arena.Play);
+    ArenaStartScreen::Play(GetScene(), false);
+}
+
+void GameManager::AskToTryTutorialAgain(std::string_view question)
+{
+    engine::Scene& scene = GetScene();
+    seams.messages->AskPlayer(
+        question, [&scene] { ArenaStartScreen::PlayTutorial(scene); },
+        [&scene] { ArenaStartScreen::Play(scene, false); });
 }
 
 } // namespace tarvo

@@ -2,9 +2,11 @@
 // step and the shot budget; and the tutorial's hint of a group to complete.
 #include "flow/GameManager.h"
 
+#include "audio/AudioManager.h"
+#include "audio/GameSounds.h"
 #include "engine/core/Log.h"
-#include "flow/audio/AudioManager.h"
 #include "play/DrawingRoutines.h"
+#include "play/FloatingScore.h"
 #include "play/RandomGenerator.h"
 #include "play/Timing.h"
 #include "player/PlayerData.h"
@@ -117,11 +119,6 @@ int ShotBudget(Difficulty difficulty, int tarvosAllowed)
 
 } // namespace
 
-bool GameManager::LegalSpace(int x, int y)
-{
-    return x >= 0 && y >= 0 && x <= DrawingRoutines::Instance().kBallColumns - 1 && y < kGridSize;
-}
-
 void GameManager::CheckForScore(int lockx, int locky, int color)
 {
     const bool wild = color >= kWildTrial && color < kWildTrial + kCountedKinds;
@@ -165,7 +162,7 @@ void GameManager::CheckForScore(int lockx, int locky, int color)
         if (n >= 3) {
             points = MatchPoints(n);
             AddScore(points);
-            CallHook(hooks.ShowFloatingScore, FloatingScore{"+" + std::to_string(points), lockx, locky});
+            GameScreen::ShowFloatingScore(*this, FloatingScore{"+" + std::to_string(points), lockx, locky});
             // Stones are not counted among the pieces on the board.
             if (IsCountedKind(kind)) {
                 TotalTarvos -= n;
@@ -267,13 +264,13 @@ void GameManager::CheckForScore(int lockx, int locky, int color)
             const int release = ReleasePoints(fallen);
             // The match counts twice when pieces fall.
             AddScore(release + points);
-            CallHook(hooks.ShowFloatingScore, FloatingScore{"<color=green>X2</color>", lockx, locky,
-                                                            FloatingScore::Motion::PulseAndRise, 0.25f});
-            CallHook(hooks.ShowFloatingScore,
-                     FloatingScore{"<size=50%><color=red>Release Bonus</color></size>\n<color=yellow>+" +
-                                       std::to_string(release) + "</color>",
-                                   std::clamp(lockx, 3, std::max(3, drawing.kBallColumns - 3)), drawing.kBallRows / 2,
-                                   FloatingScore::Motion::Grow});
+            GameScreen::ShowFloatingScore(*this, FloatingScore{"<color=green>X2</color>", lockx, locky,
+                                                               FloatingScore::Motion::PulseAndRise, 0.25f});
+            GameScreen::ShowFloatingScore(
+                *this, FloatingScore{"<size=50%><color=red>Release Bonus</color></size>\n<color=yellow>+" +
+                                         std::to_string(release) + "</color>",
+                                     std::clamp(lockx, 3, std::max(3, drawing.kBallColumns - 3)), drawing.kBallRows / 2,
+                                     FloatingScore::Motion::Grow});
             drawing.CounterInterval -= 2 * fallen;
             TotalTarvos -= fallenCounted;
             if (fanfare) {
@@ -313,9 +310,9 @@ void GameManager::DangerStep(bool flashHint)
             clock.DangerCreep = 0.0f;
             clock.DangerCreepTime = 0;
             ++WallDrops;
-            CallHook(hooks.SetupWallDrop);
+            SetupWallDrop();
         }
-    } else if (flashHint && AskHook(hooks.TutorialRunning)) {
+    } else if (flashHint && IsInTutorialFlow()) {
         FlashGroupOfTarvosThatMatchesColor(RobotTarvo.type);
     }
     drawing.CounterInterval = std::max(drawing.CounterInterval, 0);
@@ -325,8 +322,8 @@ void GameManager::LoseGameByLockIn()
 {
     WeDied = true;
     StopEndOfGameLoops();
-    CallHook(hooks.FlashDangerBar, false);
-    CallHook(hooks.SetupSkullification);
+    FlashDangerBar(false);
+    SetupSkullification();
 }
 
 bool GameManager::FlashGroupOfTarvosThatMatchesColor(int color)

@@ -42,24 +42,6 @@ std::int64_t LocalOffsetSeconds(std::time_t when)
 
 } // namespace
 
-bool GameManager::StoreRunningVersion()
-{
-    const std::string running = engine::Platform::ApplicationVersion();
-    const bool updated = PlayerData::Version() != running;
-    PlayerData::Version.Set(running);
-    return updated;
-}
-
-engine::Routine GameManager::WaitForRemoteConfiguration(engine::Component& owner)
-{
-    engine::Scene& scene = owner.GetScene();
-    const engine::RoutineId fetch =
-        owner.StartRoutine(RemoteConfigSettings::WaitForFetch(StoreRunningVersion(), scene.GetTime()));
-    if (scene.Routines().IsRunning(fetch)) {
-        co_await engine::WaitUntil{[&scene, fetch] { return !scene.Routines().IsRunning(fetch); }};
-    }
-}
-
 void GameManager::Start()
 {
     if (!startsUpWithScene) {

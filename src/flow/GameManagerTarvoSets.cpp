@@ -1,5 +1,6 @@
 // Piece sets: choosing the deep-link or the remotely configured set, loading it from the game's
 // resources or downloading it through the file cache, and applying it (after the game in progress).
+#include "base/ResourceTexts.h"
 #include "economy/RemoteConfigSettings.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -9,7 +10,6 @@
 #include "flow/TarvoSetRules.h"
 #include "play/CachedDownload.h"
 #include "play/DateIds.h"
-#include "play/ResourceTexts.h"
 #include "player/PlayerData.h"
 #include "services/AnalyticsComponent.h"
 

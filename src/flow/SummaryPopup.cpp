@@ -2,6 +2,9 @@
 // submit bar and the hand-over to the game-over check.
 #include "flow/SummaryPopup.h"
 
+#include "audio/AudioClipExtension.h"
+#include "audio/AudioManager.h"
+#include "audio/GameSounds.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -9,8 +12,6 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "flow/GameManager.h"
-#include "flow/audio/AudioClipExtension.h"
-#include "flow/audio/AudioManager.h"
 #include "player/PlayerData.h"
 #include "tourney/ArenaGameController.h"
 
@@ -84,7 +85,7 @@ void SummaryPopup::ShowPopup(GameManager& gm, int baseScore, int completionBonus
     lastTarvoUsedBonus = tarvoUsedBonus;
     timedOut = animationDone = personalBest = isTodayBest = isWeekBest = isAllTimeBest = false;
     updateDict = {};
-    const bool tutorial = AskHook(gm.hooks.TutorialRunning);
+    const bool tutorial = GameManager::IsInTutorialFlow();
     ResetIndicators();
     if (congrats) {
         congrats->HideBalloons();
@@ -295,15 +296,12 @@ void SummaryPopup::Submit()
     if (!gm) {
         return;
     }
-    if (updateDict.empty() || !gm->arena.UpdateProgression) {
-        if (!updateDict.empty()) {
-            engine::Log::Warn("the new bests stay local: no tournament progression store");
-        }
+    if (updateDict.empty()) {
         gm->CheckHighScore();
         return;
     }
     // The game-over check follows the store's answer, whatever it is.
-    gm->arena.UpdateProgression(
+    gm->seams.platform->UpdateProgression(
         updateDict, [gm] { gm->CheckHighScore(); },
         [gm](const std::string& reason) {
             engine::Log::Warn("the new bests were not stored by the platform: ", reason);

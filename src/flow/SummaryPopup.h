@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
-#include "tourney/ScoreSubmission.h"
+#include "play/GameSeams.h"
 
 #include <array>
 #include <cstdint>
@@ -87,7 +87,7 @@ public:
     int lastBaseScore = 0;
     int lastCompletionBonus = 0;
     int lastTarvoUsedBonus = 0;
-    ScoreSubmissionServices::UpdateDict updateDict; // the new bests for the progression store
+    MatchPlatform::UpdateDict updateDict; // the new bests for the progression store
 
     // Shows the summary of the game just ended.
     void ShowPopup(GameManager& gm, int baseScore, int completionBonus, int tarvoUsedBonus);

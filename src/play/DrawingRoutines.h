@@ -1,9 +1,9 @@
 // The play field's layout state and drawing routines: where the board, launcher and panels lie on screen.
 #pragma once
 
+#include "base/TarvoType.h"
 #include "engine/core/GameObject.h"
 #include "play/Tarvo.h"
-#include "play/TarvoType.h"
 #include "player/PlayerEnums.h"
 
 #include <cstddef>
@@ -14,7 +14,7 @@ class Screen;
 
 namespace tarvo {
 
-class GameManager;
+class GameManagerState;
 class TarvoSprite;
 struct ScreenRawImage;
 struct ScreenText;
@@ -200,32 +200,32 @@ public:
 
     // Once per frame in the play modes: the background set-up after a layout (with UseFastDraw on),
     // the danger bar, the board's pieces, the ceiling, the launcher's turret and the robot.
-    void DrawGameScreen(GameManager& gm);
+    void DrawGameScreen(GameManagerState& gm);
     // After every layout: places and sizes the screen's objects for it.
-    void SetupFastDrawBackground(GameManager& gm);
-    void ResetFastDrawBackground(GameManager& gm) { SetupFastDrawBackground(gm); }
+    void SetupFastDrawBackground(GameManagerState& gm);
+    void ResetFastDrawBackground(GameManagerState& gm) { SetupFastDrawBackground(gm); }
     // The danger alarm and the meter's easing towards CounterInterval.
-    void DrawDangerBar(GameManager& gm);
+    void DrawDangerBar(GameManagerState& gm);
     // The ceiling's easing towards WallDrops (and back up while the sink timer runs).
-    void DrawWall(GameManager& gm);
+    void DrawWall(GameManagerState& gm);
     // Puts the ceiling and its rim at WallY.
-    void PlaceCeiling(GameManager& gm);
+    void PlaceCeiling(GameManagerState& gm);
     // GUN_PART turns the turret to the controller's GunAngle; the other parts draw nothing.
-    void DrawGunPart(GunPart part, int which, GameManager& gm);
-    void positionDangerBarLiquidAndTarvo(GameManager& gm);
-    void HideUnneededGameBoardUI(GameManager& gm);
+    void DrawGunPart(GunPart part, int which, GameManagerState& gm);
+    void positionDangerBarLiquidAndTarvo(GameManagerState& gm);
+    void HideUnneededGameBoardUI(GameManagerState& gm);
     // After every layout: the top bar, wood buttons and frame across a screen barWidth units wide.
-    void PlaceTopAndBottomBar(GameManager& gm, float barWidth);
+    void PlaceTopAndBottomBar(GameManagerState& gm, float barWidth);
     // Places a tiled picture at board (x, y), w x h units, repeated xRepeat by yRepeat times.
     void tileRawImage(ScreenRawImage& image, float x, float y, float w, float h, float xRepeat, float yRepeat) const;
-    void placeScoreSignText(GameManager& gm);
-    void placeTarvosUsedSignTextForZoomedMode(GameManager& gm);
-    void placeScoreTextForZoomedMode(ScreenText& text, GameManager& gm);
-    void placeTarvosUsedTextForZoomedMode(ScreenText& text, GameManager& gm);
-    void HideVxrLevelSignTMP(GameManager& gm);
+    void placeScoreSignText(GameManagerState& gm);
+    void placeTarvosUsedSignTextForZoomedMode(GameManagerState& gm);
+    void placeScoreTextForZoomedMode(ScreenText& text, GameManagerState& gm);
+    void placeTarvosUsedTextForZoomedMode(ScreenText& text, GameManagerState& gm);
+    void HideVxrLevelSignTMP(GameManagerState& gm);
     // Draws one piece: kind in pose at board (x, y) (or, not board-sized, at a local position),
     // scaled and turned by rotation degrees.
-    void DrawTarvo(GameManager& gm, TarvoType kind, int pose, TarvoSprite& piece, float x, float y, float scale,
+    void DrawTarvo(GameManagerState& gm, TarvoType kind, int pose, TarvoSprite& piece, float x, float y, float scale,
                    float rotation, bool boardSized);
     // The frame of a sprite list a pose shows: (pose + 1) / 2 for odd poses, 0 for even ones,
     // modulo the list's length (0 for an empty list).

@@ -1,19 +1,19 @@
 // The game screen: placing its objects after every layout, and each frame's danger bar, ceiling,
 // turret and pieces.
+#include "audio/AudioClipExtension.h"
+#include "audio/AudioManager.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "flow/GameManager.h"
-#include "flow/audio/AudioClipExtension.h"
-#include "flow/audio/AudioManager.h"
 #include "play/DrawingRoutines.h"
+#include "play/GameManagerState.h"
 #include "play/GameScreenObjects.h"
 #include "play/Robot.h"
-#include "play/art/ArtLibrary.h"
 #include "play/Timing.h"
+#include "play/art/ArtLibrary.h"
 #include "player/PlayerData.h"
 
 #include <algorithm>
@@ -44,7 +44,7 @@ template <class Slot> void Show(Slot& slot, bool shown)
 
 // What the controller's state says the screen shows: lives and hearts, the level sign while the
 // level waits for its first tap, the counter's value, the danger bar's flash.
-void ShowControllerState(GameManager& gm, GameScreenObjects& o)
+void ShowControllerState(GameManagerState& gm, GameScreenObjects& o)
 {
     Show(o.VxrLivesTMP, gm.LivesShown);
     for (std::size_t k = 0; k < o.Hearts.size(); ++k) {
@@ -59,7 +59,7 @@ void ShowControllerState(GameManager& gm, GameScreenObjects& o)
     Show(o.VxrPressToPlaySignTMP, levelSign && gm.FirstTimeWait);
     // The score's own text comes from the controller's score display; the counter's from its text too.
     o.TarvosUsedText.label->SetText(gm.TarvosUsedDisplayText.empty() ? std::to_string(gm.TarvosUsed)
-                                                                      : gm.TarvosUsedDisplayText);
+                                                                     : gm.TarvosUsedDisplayText);
     Show(o.DangerLabelTMP, gm.DangerBarFlashing && !levelSign);
     // The flash blinks the liquid about three times a second.
     const bool lit = !gm.DangerBarFlashing || (gm.GetScene().GetTime().FrameCount() / 10) % 2 == 0;
@@ -97,7 +97,7 @@ void DrawingRoutines::tileRawImage(ScreenRawImage& image, float x, float y, floa
 
 // ---- Each frame -------------------------------------------------------------------------------
 
-void DrawingRoutines::DrawGameScreen(GameManager& gm)
+void DrawingRoutines::DrawGameScreen(GameManagerState& gm)
 {
     if (PlayerData::UseFastDraw() && NeedBkgReset) {
         SetupFastDrawBackground(gm);
@@ -111,7 +111,7 @@ void DrawingRoutines::DrawGameScreen(GameManager& gm)
     Robot::Instance(gm).Handle(gm);
 }
 
-void DrawingRoutines::DrawDangerBar(GameManager& gm)
+void DrawingRoutines::DrawDangerBar(GameManagerState& gm)
 {
     const bool quiet = CounterInterval < DangerIncrements - 1 || gm.IsGameWon() || gm.WeDied;
     if (const AudioManager* audio = AudioManager::Existing()) {
@@ -138,7 +138,7 @@ void DrawingRoutines::DrawDangerBar(GameManager& gm)
     positionDangerBarLiquidAndTarvo(gm);
 }
 
-void DrawingRoutines::positionDangerBarLiquidAndTarvo(GameManager& gm)
+void DrawingRoutines::positionDangerBarLiquidAndTarvo(GameManagerState& gm)
 {
     GameScreenObjects& o = GameScreen::Objects(gm);
     const float f =
@@ -149,7 +149,7 @@ void DrawingRoutines::positionDangerBarLiquidAndTarvo(GameManager& gm)
     o.TopBarDangerBarLiquidRect.image->SetFillAmount(f);
 }
 
-void DrawingRoutines::DrawWall(GameManager& gm)
+void DrawingRoutines::DrawWall(GameManagerState& gm)
 {
     const float t = Timing::Instance().timefactor;
     const float drops = static_cast<float>(gm.WallDrops);
@@ -169,7 +169,7 @@ void DrawingRoutines::DrawWall(GameManager& gm)
     PlaceCeiling(gm);
 }
 
-void DrawingRoutines::PlaceCeiling(GameManager& gm)
+void DrawingRoutines::PlaceCeiling(GameManagerState& gm)
 {
     GameScreenObjects& o = GameScreen::Objects(gm);
     // The ceiling is a square of the screen's width, cut to the board's width so that it stays
@@ -180,7 +180,7 @@ void DrawingRoutines::PlaceCeiling(GameManager& gm)
     PlaceOnBoard(*this, *o.CeilingRim.rect, {0.0f, 0.0f}, -0.5f, WallY - 0.5f, width, CEILING_RIM_HEIGHT);
 }
 
-void DrawingRoutines::DrawGunPart(GunPart part, int /*which*/, GameManager& gm)
+void DrawingRoutines::DrawGunPart(GunPart part, int /*which*/, GameManagerState& gm)
 {
     if (part != GUN_PART) {
         return;
@@ -189,7 +189,7 @@ void DrawingRoutines::DrawGunPart(GunPart part, int /*which*/, GameManager& gm)
     o.GunTurretContainer.rect->rotationDegrees = -(gm.GunAngle * kRadiansToDegrees - 90.0f);
 }
 
-void DrawingRoutines::HideVxrLevelSignTMP(GameManager& gm)
+void DrawingRoutines::HideVxrLevelSignTMP(GameManagerState& gm)
 {
     GameScreenObjects& o = GameScreen::Objects(gm);
     Show(o.VxrLevelSignTMP, false);

@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "flow/GameManager.h"
 #include "play/DrawingRoutines.h"
+#include "play/GameManagerState.h"
 #include "play/GameScreenObjects.h"
 #include "play/TarvoSprite.h"
 #include "play/art/ArtLibrary.h"
@@ -42,8 +42,8 @@ void Place(const DrawingRoutines& d, engine::RectTransform& rect, engine::Vec2 p
 }
 
 // The same at a point of the 240 x 160 reference screen.
-void PlaceAtReference(const DrawingRoutines& d, engine::RectTransform& rect, engine::Vec2 pivot, float refX,
-                      float refY, float w, float h)
+void PlaceAtReference(const DrawingRoutines& d, engine::RectTransform& rect, engine::Vec2 pivot, float refX, float refY,
+                      float w, float h)
 {
     Place(d, rect, pivot, d.GetXInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(refX),
           d.GetYInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(refY), w, h);
@@ -66,7 +66,7 @@ float KillLineY(const DrawingRoutines& d)
 
 } // namespace
 
-void DrawingRoutines::SetupFastDrawBackground(GameManager& gm)
+void DrawingRoutines::SetupFastDrawBackground(GameManagerState& gm)
 {
     GameScreenObjects& o = GameScreen::Objects(gm);
     const float px = TARVO_SIZE_IN_PIXELS;
@@ -136,7 +136,8 @@ void DrawingRoutines::SetupFastDrawBackground(GameManager& gm)
         PlaceAtReference(*this, *o.movingTarvoPusherImage.rect, kTopLeft, TARVO_PUSHER_X_CORD, 136.0f, 0.2f * r, 1.2f);
         if (gm.VatorTarvo.instTarvo) {
             SetPositionOnBoardUsingTarvoGLUnits(
-                *gm.VatorTarvo.instTarvo, GetXInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(VATOR_TARVO_X_CORD) - 0.5f,
+                *gm.VatorTarvo.instTarvo,
+                GetXInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(VATOR_TARVO_X_CORD) - 0.5f,
                 GetYInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(152.0f) - 0.5f);
         }
     } else {
@@ -217,7 +218,7 @@ void DrawingRoutines::SetupFastDrawBackground(GameManager& gm)
     GameScreen::RefreshPictures(o);
 }
 
-void DrawingRoutines::placeScoreSignText(GameManager& gm)
+void DrawingRoutines::placeScoreSignText(GameManagerState& gm)
 {
     GameScreenObjects& o = GameScreen::Objects(gm);
     o.ScoreSign.label->SetText("Score: ");
@@ -227,8 +228,8 @@ void DrawingRoutines::placeScoreSignText(GameManager& gm)
         return;
     }
     if (Landscape) {
-        for (auto [sign, across, down, wide] : {std::tuple{&o.ScoreSign, 0.81f, 0.91f, 0.07f},
-                                                std::tuple{&o.TarvosUsedSign, 0.8f, 0.02f, 0.15f}}) {
+        for (auto [sign, across, down, wide] :
+             {std::tuple{&o.ScoreSign, 0.81f, 0.91f, 0.07f}, std::tuple{&o.TarvosUsedSign, 0.8f, 0.02f, 0.15f}}) {
             sign->rect->SetAnchorsAndPivot(kTopLeft);
             sign->rect->anchoredPosition = RectPositionByPercentageOfScreenSizeAnchoredToTopLeft(across, down);
             sign->rect->sizeDelta = {SCREEN_WIDTH() * wide, SCREEN_HEIGHT() * 0.04f};
@@ -241,11 +242,12 @@ void DrawingRoutines::placeScoreSignText(GameManager& gm)
                          SCORE_SIGN_TEXT_HEIGHT_IN_TARVO_UNITS_IN_PORTRAIT * 2.5f,
                          SCORE_SIGN_TEXT_HEIGHT_IN_TARVO_UNITS_IN_PORTRAIT);
     PlaceTopLeftAnchored(*this, *o.TarvosUsedSign.rect,
-                         narrow ? OrthoLeft + LastCalculatedTarvosPerScreen - 4.0f : static_cast<float>(kBallColumns) - 3.0f,
+                         narrow ? OrthoLeft + LastCalculatedTarvosPerScreen - 4.0f
+                                : static_cast<float>(kBallColumns) - 3.0f,
                          y, 2.75f, SCORE_SIGN_TEXT_HEIGHT_IN_TARVO_UNITS_IN_PORTRAIT);
 }
 
-void DrawingRoutines::placeTarvosUsedSignTextForZoomedMode(GameManager& gm)
+void DrawingRoutines::placeTarvosUsedSignTextForZoomedMode(GameManagerState& gm)
 {
     GameScreenObjects& o = GameScreen::Objects(gm);
     const float height = landscapeZoomMode == LANDSCAPE_ZOOM_MODE::ZOOM2 ? 0.5625f : 0.75f;
@@ -263,7 +265,8 @@ void PlaceValueBesideSign(ScreenText& text, const ScreenText& sign, engine::Colo
     text.rect->anchorMax = sign.rect->anchorMax;
     text.rect->pivot = kTopLeft;
     const float height = sign.rect->sizeDelta.y;
-    text.rect->anchoredPosition = {sign.rect->anchoredPosition.x + sign.rect->sizeDelta.x * (1.0f - sign.rect->pivot.x) + 0.2f * height,
+    text.rect->anchoredPosition = {sign.rect->anchoredPosition.x +
+                                       sign.rect->sizeDelta.x * (1.0f - sign.rect->pivot.x) + 0.2f * height,
                                    sign.rect->anchoredPosition.y + height * (1.0f - sign.rect->pivot.y)};
     text.rect->sizeDelta = {5.0f * height, height};
 }
@@ -284,21 +287,21 @@ void KeepSignOnScreen(ScreenText& sign, float screenWidth)
 
 } // namespace
 
-void DrawingRoutines::placeScoreTextForZoomedMode(ScreenText& text, GameManager& gm)
+void DrawingRoutines::placeScoreTextForZoomedMode(ScreenText& text, GameManagerState& gm)
 {
     ScreenText& sign = GameScreen::Objects(gm).ScoreSign;
     KeepSignOnScreen(sign, SCREEN_WIDTH());
     PlaceValueBesideSign(text, sign, {0.3f, 1.0f, 0.3f, 1.0f});
 }
 
-void DrawingRoutines::placeTarvosUsedTextForZoomedMode(ScreenText& text, GameManager& gm)
+void DrawingRoutines::placeTarvosUsedTextForZoomedMode(ScreenText& text, GameManagerState& gm)
 {
     ScreenText& sign = GameScreen::Objects(gm).TarvosUsedSign;
     KeepSignOnScreen(sign, SCREEN_WIDTH());
     PlaceValueBesideSign(text, sign, {0.3f, 1.0f, 1.0f, 1.0f});
 }
 
-void DrawingRoutines::HideUnneededGameBoardUI(GameManager& gm)
+void DrawingRoutines::HideUnneededGameBoardUI(GameManagerState& gm)
 {
     GameScreenObjects& o = GameScreen::Objects(gm);
     Show(o.LevelBar.object, false);
@@ -307,7 +310,7 @@ void DrawingRoutines::HideUnneededGameBoardUI(GameManager& gm)
     o.TopBarImage.image->SetPictureShown(false);
 }
 
-void DrawingRoutines::PlaceTopAndBottomBar(GameManager& gm, float barWidth)
+void DrawingRoutines::PlaceTopAndBottomBar(GameManagerState& gm, float barWidth)
 {
     GameScreenObjects& o = GameScreen::Objects(gm);
     if (o.MainCamera) {
@@ -345,19 +348,19 @@ void DrawingRoutines::PlaceTopAndBottomBar(GameManager& gm, float barWidth)
     Show(o.TopBarDangerBarFrame.object, !Landscape);
     if (Landscape) {
         const engine::Rect side{GetXInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(189.0f),
-                                GetYInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(69.0f), 0.2f * SCREEN_HEIGHT() / px,
-                                0.4f * SCREEN_HEIGHT() / px};
-        const engine::Vec2 centre = RectPositionOnBoardUsingTarvoGLUnits(side.x + side.width * 0.5f,
-                                                                        side.y + side.height * 0.5f);
+                                GetYInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(69.0f),
+                                0.2f * SCREEN_HEIGHT() / px, 0.4f * SCREEN_HEIGHT() / px};
+        const engine::Vec2 centre =
+            RectPositionOnBoardUsingTarvoGLUnits(side.x + side.width * 0.5f, side.y + side.height * 0.5f);
         // The bar's centre, where the meter is anchored.
         const engine::Vec2 barCentre{bar.anchoredPosition.x + kTopBarReferenceWidth * 0.5f * scale,
                                      bar.anchoredPosition.y + bar.sizeDelta.y * 0.5f * scale};
         meter.anchoredPosition = {(centre.x - barCentre.x) / scale, (centre.y - barCentre.y) / scale};
         meter.rotationDegrees = 90.0f;
         // Inside the tube's glass, which is inset by about a sixth of its width on each side.
-        const float fit = std::min(side.height * 0.72f * px / kTopBarDangerSlot.x,
-                                   side.width * 0.6f * px / kTopBarDangerSlot.y) /
-                          scale;
+        const float fit =
+            std::min(side.height * 0.72f * px / kTopBarDangerSlot.x, side.width * 0.6f * px / kTopBarDangerSlot.y) /
+            scale;
         meter.scale = {fit, fit};
     } else {
         meter.rotationDegrees = 0.0f;
@@ -388,7 +391,8 @@ void DrawingRoutines::PlaceTopAndBottomBar(GameManager& gm, float barWidth)
     const float bottom = OrthoTop + SCREEN_HEIGHT() / px;
     Place(*this, *o.FrameBars[0].rect, kTopLeft, -0.5f - FrameWidth, top, FrameWidth, bottom - top);
     Place(*this, *o.FrameBars[1].rect, kTopLeft, columns, top, FrameWidth, bottom - top);
-    Place(*this, *o.FrameBars[2].rect, kTopLeft, -0.5f - FrameWidth, top, columns + 0.5f + 2.0f * FrameWidth, FrameWidth);
+    Place(*this, *o.FrameBars[2].rect, kTopLeft, -0.5f - FrameWidth, top, columns + 0.5f + 2.0f * FrameWidth,
+          FrameWidth);
 
     // 4. What the screen never shows.
     HideUnneededGameBoardUI(gm);

@@ -1,7 +1,7 @@
 // Drawing one piece: its instance shown at its place, scale and turn, with the frame of its pose.
 #include "engine/render/SpriteRenderer.h"
-#include "flow/GameManager.h"
 #include "play/DrawingRoutines.h"
+#include "play/GameManagerState.h"
 #include "play/TarvoDecorations.h"
 #include "play/TarvoSprite.h"
 
@@ -9,7 +9,7 @@ namespace tarvo {
 
 namespace {
 
-const GameManager::TarvoPictures* PicturesOf(const GameManager& gm, TarvoType kind)
+const GameManagerState::TarvoPictures* PicturesOf(const GameManagerState& gm, TarvoType kind)
 {
     switch (kind) {
     case TARVO_JAKE:
@@ -53,7 +53,7 @@ std::size_t DrawingRoutines::PoseFrameIndex(int pose, std::size_t frames)
     return static_cast<std::size_t>(index < 0 ? -index : index) % frames;
 }
 
-void DrawingRoutines::DrawTarvo(GameManager& gm, TarvoType kind, int pose, TarvoSprite& piece, float x, float y,
+void DrawingRoutines::DrawTarvo(GameManagerState& gm, TarvoType kind, int pose, TarvoSprite& piece, float x, float y,
                                 float scale, float rotation, bool boardSized)
 {
     if (kind == TARVO_EMPTY) {
@@ -69,7 +69,8 @@ void DrawingRoutines::DrawTarvo(GameManager& gm, TarvoType kind, int pose, Tarvo
     if (boardSized || !IsCountedKind(kind)) {
         SetPositionOnBoardUsingTarvoGLUnits(*piece.instTarvo, x, y);
     } else {
-        piece.instTarvo->transform.position = Landscape ? engine::Vec2{x - 120.0f, 80.0f - y} : engine::Vec2{x - 80.0f, -y};
+        piece.instTarvo->transform.position =
+            Landscape ? engine::Vec2{x - 120.0f, 80.0f - y} : engine::Vec2{x - 80.0f, -y};
     }
     if (!picture) {
         return;
@@ -80,7 +81,7 @@ void DrawingRoutines::DrawTarvo(GameManager& gm, TarvoType kind, int pose, Tarvo
     if (!sprite) {
         return;
     }
-    if (const GameManager::TarvoPictures* pictures = PicturesOf(gm, kind)) {
+    if (const GameManagerState::TarvoPictures* pictures = PicturesOf(gm, kind)) {
         if (!pictures->empty()) {
             sprite->SetTexture((*pictures)[PoseFrameIndex(pose, pictures->size())]);
         }

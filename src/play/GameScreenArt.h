@@ -2,7 +2,7 @@
 // the launcher, ceiling, bricks, kill line, danger bar, hearts, wood bar and buttons, background.
 #pragma once
 
-#include "play/TarvoType.h"
+#include "base/TarvoType.h"
 
 #include <memory>
 #include <vector>

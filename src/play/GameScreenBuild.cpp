@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "flow/GameManager.h"
+#include "play/GameManagerState.h"
 #include "play/GameScreenObjects.h"
 
 #include <cmath>
@@ -79,7 +79,7 @@ private:
 constexpr engine::Color kYellow{1.0f, 1.0f, 0.0f, 1.0f};
 constexpr engine::Color kCream{1.0f, 0.95f, 0.8f, 1.0f};
 
-void Build(GameManager& gm, GameScreenObjects& o)
+void Build(GameManagerState& gm, GameScreenObjects& o)
 {
     engine::Scene& scene = gm.GetScene();
     o.root = &scene.CreateObject("GameScreen", &gm.GetGameObject());
@@ -123,7 +123,8 @@ void Build(GameManager& gm, GameScreenObjects& o)
     b.Picture(o.GunBottomOfBase, "GunBottomOfBase", c, ScreenPicture::LauncherBottom, kLauncher);
     b.Picture(o.GunBase, "GunBase", c, ScreenPicture::LauncherBase, {SortingLayer::Default, 4});
     o.GunTurretContainer = b.Rect("GunTurretContainer", c);
-    b.Picture(o.GunTurret, "GunTurret", *o.GunTurretContainer.object, ScreenPicture::Turret, {SortingLayer::Default, 5});
+    b.Picture(o.GunTurret, "GunTurret", *o.GunTurretContainer.object, ScreenPicture::Turret,
+              {SortingLayer::Default, 5});
     b.Picture(o.TarvoPusherImage, "TarvoPusherImage", c, ScreenPicture::Pusher, kLauncher);
     b.Picture(o.movingTarvoPusherImage, "movingTarvoPusherImage", c, ScreenPicture::Pusher, kLauncher);
 
@@ -168,7 +169,7 @@ int Pixels(float size)
 
 } // namespace
 
-GameScreenObjects& Objects(GameManager& gm)
+GameScreenObjects& Objects(GameManagerState& gm)
 {
     if (!gm.GameScreenObjectsHeld) {
         gm.GameScreenObjectsHeld = std::make_shared<GameScreenObjects>();
@@ -201,7 +202,7 @@ void RefreshPictures(GameScreenObjects& objects)
     }
 }
 
-void MakePiecePictures(GameManager& gm, int side)
+void MakePiecePictures(GameManagerState& gm, int side)
 {
     side = std::max(1, side);
     GameScreenObjects& o = Objects(gm);

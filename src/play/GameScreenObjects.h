@@ -23,7 +23,7 @@ class Texture;
 
 namespace tarvo {
 
-class GameManager;
+class GameManagerState;
 
 // A picture on the canvas and the art it shows (made again at its drawn size after each layout).
 struct ScreenImage {
@@ -125,12 +125,12 @@ struct GameScreenObjects {
 namespace GameScreen {
 
 // The controller's game screen, built under its object on first use.
-GameScreenObjects& Objects(GameManager& gm);
+GameScreenObjects& Objects(GameManagerState& gm);
 // Makes every picture of the screen again at the pixel size it is now drawn at (after a layout);
 // pictures already at that size are kept.
 void RefreshPictures(GameScreenObjects& objects);
 // The controller's piece pictures at one board unit's pixel size, kept when already that size.
-void MakePiecePictures(GameManager& gm, int side);
+void MakePiecePictures(GameManagerState& gm, int side);
 
 } // namespace GameScreen
 

@@ -1,8 +1,8 @@
 // The board's geometry and the drop of pieces that hang from nothing.
 #include "play/GlobalMembers.h"
 
-#include "flow/GameManager.h"
 #include "play/DrawingRoutines.h"
+#include "play/GameManagerState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,17 +30,17 @@ float GlobalMembers::GetX(int col, int row)
     return IsOddRow(row) ? static_cast<float>(col) + 0.5f : static_cast<float>(col);
 }
 
-float GlobalMembers::GetY(int row, const GameManager& gm)
+float GlobalMembers::GetY(int row, const GameManagerState& gm)
 {
     return static_cast<float>(row + gm.WallDrops);
 }
 
-int GlobalMembers::GetRow(float y, const GameManager& gm)
+int GlobalMembers::GetRow(float y, const GameManagerState& gm)
 {
     return static_cast<int>(static_cast<double>(y) + 0.5) - gm.WallDrops;
 }
 
-int GlobalMembers::GetCol(float x, float y, const GameManager& gm)
+int GlobalMembers::GetCol(float x, float y, const GameManagerState& gm)
 {
     // The offset of 100 makes the truncation a floor for any x above -100.
     if (IsOddRow(GetRow(y, gm))) {
@@ -70,7 +70,7 @@ Neighbourhood GlobalMembers::Neighbours(int col, int row)
     return result;
 }
 
-void GlobalMembers::RemoveUnlinkedTarvos(GameManager& gm)
+void GlobalMembers::RemoveUnlinkedTarvos(GameManagerState& gm)
 {
     const DrawingRoutines& layout = DrawingRoutines::Instance();
     const int columns = std::min(layout.kBallColumns, kGridSize);

@@ -6,7 +6,7 @@
 
 namespace tarvo {
 
-class GameManager;
+class GameManagerState;
 
 struct BoardCell {
     int col = 0;
@@ -37,16 +37,16 @@ public:
     static inline float WhooshCounter = 0.0f;
 
     static float GetX(int col, int row);
-    static float GetY(int row, const GameManager& gm);
+    static float GetY(int row, const GameManagerState& gm);
     // The truncations below are the game's own: a position maps to the cell whose centre is
     // nearest, rows rounding toward zero (so y just above -0.5 - WallDrops is still row 0).
-    static int GetRow(float y, const GameManager& gm);
-    static int GetCol(float x, float y, const GameManager& gm);
+    static int GetRow(float y, const GameManagerState& gm);
+    static int GetCol(float x, float y, const GameManagerState& gm);
     static float Distance(float x1, float y1, float x2, float y2);
     static Neighbourhood Neighbours(int col, int row);
 
     // Every piece that no longer hangs from the top row through occupied neighbours falls off.
-    static void RemoveUnlinkedTarvos(GameManager& gm);
+    static void RemoveUnlinkedTarvos(GameManagerState& gm);
 };
 
 } // namespace tarvo

@@ -1,10 +1,10 @@
 // The stone's fuse and blast, and the orbiter table that follows a stone.
 #include "play/KaboomSprite.h"
 
-#include "flow/GameManager.h"
-#include "flow/audio/AudioClipExtension.h"
-#include "flow/audio/AudioManager.h"
+#include "audio/AudioClipExtension.h"
+#include "audio/AudioManager.h"
 #include "play/DrawingRoutines.h"
+#include "play/GameManagerState.h"
 #include "play/Shot.h"
 #include "play/Timing.h"
 
@@ -38,7 +38,12 @@ void KaboomSprite::CopyOrbiterRow(int from, int to)
     Orb[static_cast<std::size_t>(to)] = Orb[static_cast<std::size_t>(from)];
 }
 
-void KaboomSprite::Setup(int kx, int ky, TarvoSprite& stone, GameManager& gm)
+bool KaboomSprite::ExplosionActive()
+{
+    return Exists() && Instance().active;
+}
+
+void KaboomSprite::Setup(int kx, int ky, TarvoSprite& stone, GameManagerState& gm)
 {
     stoneSprite = &stone;
     mapx = kx;
@@ -59,12 +64,12 @@ void KaboomSprite::Setup(int kx, int ky, TarvoSprite& stone, GameManager& gm)
     }
 }
 
-bool KaboomSprite::StoneTravels(const GameManager& gm) const
+bool KaboomSprite::StoneTravels(const GameManagerState& gm) const
 {
     return IsStone(gm.CurrentTarvo) || IsStone(gm.VatorTarvo) || IsStone(gm.RobotTarvo);
 }
 
-void KaboomSprite::Handle(GameManager& gm)
+void KaboomSprite::Handle(GameManagerState& gm)
 {
     if (!StoneTravels(gm)) {
         deactivateMeshStoneSparks();
@@ -91,7 +96,7 @@ void KaboomSprite::Handle(GameManager& gm)
     DrawShakingStone(gm);
 }
 
-void KaboomSprite::Explode(GameManager& gm)
+void KaboomSprite::Explode(GameManagerState& gm)
 {
     active = false;
     deactivateMeshExplosionSparks();
@@ -105,7 +110,7 @@ void KaboomSprite::Explode(GameManager& gm)
     // The lock-in counted the stone's shot on the danger meter; its blast takes that back.
     --DrawingRoutines::Instance().CounterInterval;
     gm.CheckForScore(mapx, mapy, TARVO_STONE);
-    if (AskHook(gm.hooks.IsGameWon)) {
+    if (gm.IsGameWon()) {
         Shot::EnterWonGame(gm);
     }
 }

@@ -2,7 +2,7 @@
 // to the matching, and the table of orbiters that follows a stone from the lift to its blast.
 #pragma once
 
-#include "play/Singleton.h"
+#include "base/Singleton.h"
 #include "play/TarvoSprite.h"
 
 #include <array>
@@ -10,7 +10,7 @@
 
 namespace tarvo {
 
-class GameManager;
+class GameManagerState;
 class MeshGLDraw;
 
 class KaboomSprite final : public Singleton<KaboomSprite> {
@@ -50,31 +50,33 @@ public:
     bool active = false;
 
     // Starts the fuse of the stone locked in at cell (kx, ky).
-    void Setup(int kx, int ky, TarvoSprite& stone, GameManager& gm);
+    void Setup(int kx, int ky, TarvoSprite& stone, GameManagerState& gm);
     // One step of play: the burning fuse and, when it has burnt down, the blast.
-    void Handle(GameManager& gm);
+    void Handle(GameManagerState& gm);
     // Row `from` of the orbiter table now also names row `to`'s orbiters.
     void CopyOrbiterRow(int from, int to);
+    // Whether a stone's fuse is burning or its blast going on (the launcher and the ceiling wait).
+    static bool ExplosionActive();
 
     // A travelling stone's three orbiters (the row its state picks), pulled along by springs and
     // dropping sparks.
-    void DrawStoneOrbiters(const TarvoSprite& stone, GameManager& gm);
-    void SetOrbitersActive(bool show, GameManager& gm);
-    void SetExplosionsActive(bool show, GameManager& gm);
+    void DrawStoneOrbiters(const TarvoSprite& stone, GameManagerState& gm);
+    void SetOrbitersActive(bool show, GameManagerState& gm);
+    void SetExplosionsActive(bool show, GameManagerState& gm);
     void deactivateMeshStoneSparks();
     void deactivateMeshExplosionSparks();
 
 private:
-    void Explode(GameManager& gm);
+    void Explode(GameManagerState& gm);
     // The flame and orbiter pictures, made under the controller's pieces on first use.
-    void MakePictures(GameManager& gm);
-    void PlaceOrbiter(int i, double atX, double atY, GameManager& gm);
+    void MakePictures(GameManagerState& gm);
+    void PlaceOrbiter(int i, double atX, double atY, GameManagerState& gm);
     // An orbiter's spark ring: a new spark every unit of play time, each fading as it spins.
-    void StepSparks(TarvoSprite& orbiter, int i, SparkMeshes& meshes, const char* meshName, GameManager& gm);
-    void DrawFlames(GameManager& gm);
-    void DrawExplosionOrbiters(GameManager& gm);
-    void DrawShakingStone(GameManager& gm);
-    bool StoneTravels(const GameManager& gm) const;
+    void StepSparks(TarvoSprite& orbiter, int i, SparkMeshes& meshes, const char* meshName, GameManagerState& gm);
+    void DrawFlames(GameManagerState& gm);
+    void DrawExplosionOrbiters(GameManagerState& gm);
+    void DrawShakingStone(GameManagerState& gm);
+    bool StoneTravels(const GameManagerState& gm) const;
 
     // The fifteen orbiters the table's rows point into.
     std::array<TarvoSprite, NUM_OF_ORB_ROWS * NUM_OF_ORBITERS> m_orbiters;

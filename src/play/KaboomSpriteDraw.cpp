@@ -4,8 +4,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
-#include "flow/GameManager.h"
 #include "play/DrawingRoutines.h"
+#include "play/GameManagerState.h"
 #include "play/MeshGLDraw.h"
 #include "play/RandomGenerator.h"
 #include "play/Timing.h"
@@ -30,7 +30,7 @@ int PiecePixels()
     return std::max(1, static_cast<int>(DrawingRoutines::Instance().TARVO_SIZE_IN_PIXELS));
 }
 
-engine::GameObject* MakePicture(GameManager& gm, const std::string& name, ArtId art, int order)
+engine::GameObject* MakePicture(GameManagerState& gm, const std::string& name, ArtId art, int order)
 {
     engine::GameObject& object = gm.GetScene().CreateObject(name, &gm.PieceContainer());
     auto& sprite = object.AddComponent<engine::SpriteRenderer>();
@@ -67,7 +67,7 @@ void HideMeshes(KaboomSprite::SparkMeshes& meshes)
 
 } // namespace
 
-void KaboomSprite::MakePictures(GameManager& gm)
+void KaboomSprite::MakePictures(GameManagerState& gm)
 {
     for (std::size_t i = 0; i < gm.Explosion.size(); ++i) {
         if (!gm.Explosion[i]) {
@@ -81,14 +81,14 @@ void KaboomSprite::MakePictures(GameManager& gm)
     }
 }
 
-void KaboomSprite::SetOrbitersActive(bool show, GameManager& gm)
+void KaboomSprite::SetOrbitersActive(bool show, GameManagerState& gm)
 {
     for (engine::GameObject* orbiter : gm.Orbiter) {
         Show(orbiter, show);
     }
 }
 
-void KaboomSprite::SetExplosionsActive(bool show, GameManager& gm)
+void KaboomSprite::SetExplosionsActive(bool show, GameManagerState& gm)
 {
     for (engine::GameObject* flame : gm.Explosion) {
         Show(flame, show);
@@ -105,7 +105,7 @@ void KaboomSprite::deactivateMeshExplosionSparks()
     HideMeshes(explosionSparkMesh);
 }
 
-void KaboomSprite::PlaceOrbiter(int i, double atX, double atY, GameManager& gm)
+void KaboomSprite::PlaceOrbiter(int i, double atX, double atY, GameManagerState& gm)
 {
     MakePictures(gm);
     engine::GameObject* picture = gm.Orbiter[static_cast<std::size_t>(i)];
@@ -115,7 +115,8 @@ void KaboomSprite::PlaceOrbiter(int i, double atX, double atY, GameManager& gm)
     SetOrbitersActive(true, gm);
 }
 
-void KaboomSprite::StepSparks(TarvoSprite& orbiter, int i, SparkMeshes& meshes, const char* meshName, GameManager& gm)
+void KaboomSprite::StepSparks(TarvoSprite& orbiter, int i, SparkMeshes& meshes, const char* meshName,
+                              GameManagerState& gm)
 {
     const float timefactor = Timing::Instance().timefactor;
     orbiter.counter += timefactor;
@@ -163,7 +164,7 @@ void KaboomSprite::StepSparks(TarvoSprite& orbiter, int i, SparkMeshes& meshes, 
     }
 }
 
-void KaboomSprite::DrawStoneOrbiters(const TarvoSprite& stone, GameManager& gm)
+void KaboomSprite::DrawStoneOrbiters(const TarvoSprite& stone, GameManagerState& gm)
 {
     switch (stone.state) {
     case TARVO_DONOTHING:
@@ -202,7 +203,7 @@ void KaboomSprite::DrawStoneOrbiters(const TarvoSprite& stone, GameManager& gm)
     }
 }
 
-void KaboomSprite::DrawFlames(GameManager& gm)
+void KaboomSprite::DrawFlames(GameManagerState& gm)
 {
     MakePictures(gm);
     const float timefactor = Timing::Instance().timefactor;
@@ -229,7 +230,7 @@ void KaboomSprite::DrawFlames(GameManager& gm)
     SetExplosionsActive(true, gm);
 }
 
-void KaboomSprite::DrawExplosionOrbiters(GameManager& gm)
+void KaboomSprite::DrawExplosionOrbiters(GameManagerState& gm)
 {
     OrbiterRow& row = Orb[ORBS_EXPLOSION];
     for (int j = 0; j < NUM_OF_ORBITERS; ++j) {
@@ -242,7 +243,7 @@ void KaboomSprite::DrawExplosionOrbiters(GameManager& gm)
     }
 }
 
-void KaboomSprite::DrawShakingStone(GameManager& gm)
+void KaboomSprite::DrawShakingStone(GameManagerState& gm)
 {
     const int r1 = RandomGenerator::NewRandNotArena();
     const int r2 = RandomGenerator::NewRandNotArena();
@@ -251,7 +252,7 @@ void KaboomSprite::DrawShakingStone(GameManager& gm)
     const float spread = 10000.0f - 15.0f * rotang;
     const float shakeX = spread != 0.0f ? static_cast<float>(r1 % 1000 - 500) / spread : 0.0f;
     const float shakeY = spread != 0.0f ? static_cast<float>(r2 % 1000 - 500) / spread : 0.0f;
-    if (!GameManager::LegalSpace(mapx, mapy)) {
+    if (!GameManagerState::LegalSpace(mapx, mapy)) {
         return;
     }
     // The stone's own cell piece shows it: the launcher's piece has moved on to the next shot.

@@ -1,8 +1,8 @@
 // The order in which puzzle levels are played.
 #pragma once
 
+#include "base/Singleton.h"
 #include "play/LevelFile.h"
-#include "play/Singleton.h"
 #include "player/PlayerEnums.h"
 
 #include <array>

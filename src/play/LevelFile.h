@@ -1,7 +1,7 @@
 // The level record and the JSON level file: reading a level set, checking every level it holds.
 #pragma once
 
-#include "play/TarvoType.h"
+#include "base/TarvoType.h"
 
 #include <nlohmann/json_fwd.hpp>
 

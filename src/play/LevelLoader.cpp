@@ -1,10 +1,10 @@
 // Loading level sets and laying a level out on the board.
 #include "play/LevelLoader.h"
 
+#include "base/ResourceTexts.h"
 #include "engine/core/Log.h"
-#include "flow/GameManager.h"
 #include "play/DrawingRoutines.h"
-#include "play/ResourceTexts.h"
+#include "play/GameManagerState.h"
 #include "player/PlayerData.h"
 
 namespace tarvo {
@@ -12,7 +12,7 @@ namespace tarvo {
 namespace {
 
 // The board cleared, then the level's live cells placed and counted.
-void LoadLevelIntoBoard(const MapLevel& level, GameManager& controller, bool withWallDrops)
+void LoadLevelIntoBoard(const MapLevel& level, GameManagerState& controller, bool withWallDrops)
 {
     for (int column = 0; column < kGridSize; ++column) {
         for (int row = 0; row < kGridSize; ++row) {
@@ -64,7 +64,7 @@ void LoadLevs::MakeDefaultLevel(LoadLevelType loadLevelType)
     TheMap = ReadLevelFile(LoadResourceTextfile(resource), resource);
 }
 
-bool LoadLevs::BuildMapFromFile(int LevNo, GameManager& controller) const
+bool LoadLevs::BuildMapFromFile(int LevNo, GameManagerState& controller) const
 {
     if (LevNo < 0 || LevNo >= kLevelsPerSet) {
         engine::Log::Error("No level ", LevNo, " in the level set; the board is left as it is");
@@ -74,7 +74,7 @@ bool LoadLevs::BuildMapFromFile(int LevNo, GameManager& controller) const
     return true;
 }
 
-bool LoadLevs::LoadMapLevelFromJsonString(int LevNo, std::string_view puzzlesAsJson, GameManager& controller) const
+bool LoadLevs::LoadMapLevelFromJsonString(int LevNo, std::string_view puzzlesAsJson, GameManagerState& controller) const
 {
     const std::optional<MapLevel> level = ReadLevelFromText(puzzlesAsJson, LevNo, "level text");
     if (!level) {

@@ -1,15 +1,15 @@
 // The level loader: the level set in use, the current level, and laying a level out on the board.
 #pragma once
 
+#include "base/Singleton.h"
 #include "play/LevelFile.h"
-#include "play/Singleton.h"
 
 #include <cstdint>
 #include <string_view>
 
 namespace tarvo {
 
-class GameManager;
+class GameManagerState;
 
 enum class LoadLevelType : std::int32_t {
     Puzzle = 0,
@@ -33,11 +33,11 @@ public:
 
     // Lays level LevNo of TheMap out on the controller's board, the ceiling lowered as the level
     // says. A number outside the set is reported and changes nothing; returns whether it loaded.
-    bool BuildMapFromFile(int LevNo, GameManager& controller) const;
+    bool BuildMapFromFile(int LevNo, GameManagerState& controller) const;
     // Lays level LevNo of a level file's text out on the board (the tutorial's level from remote
     // configuration), leaving the ceiling where it is. A level that fails the level check is
     // reported and the board is left alone; returns whether it loaded.
-    bool LoadMapLevelFromJsonString(int LevNo, std::string_view puzzlesAsJson, GameManager& controller) const;
+    bool LoadMapLevelFromJsonString(int LevNo, std::string_view puzzlesAsJson, GameManagerState& controller) const;
 };
 
 } // namespace tarvo

@@ -3,16 +3,16 @@
 
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
-#include "flow/GameManager.h"
 #include "play/DrawingRoutines.h"
+#include "play/GameManagerState.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace tarvo {
 
-MeshGLDraw::MeshGLDraw(GameManager& gm, const std::string& name, GLProjection projection, const std::string& layerName,
-                       int layerOrder, engine::GameObject* parent)
+MeshGLDraw::MeshGLDraw(GameManagerState& gm, const std::string& name, GLProjection projection,
+                       const std::string& layerName, int layerOrder, engine::GameObject* parent)
     : glProjection(projection), m_layerName(layerName), m_layerOrder(layerOrder)
 {
     instMesh = &gm.GetScene().CreateObject(name, parent);
@@ -22,7 +22,7 @@ MeshGLDraw::MeshGLDraw(GameManager& gm, const std::string& name, GLProjection pr
     init(gm);
 }
 
-MeshGLDraw* MeshGLDraw::CreateIfNullResetIfExists(GameManager& gm, MeshGLDraw* drawer, const std::string& name,
+MeshGLDraw* MeshGLDraw::CreateIfNullResetIfExists(GameManagerState& gm, MeshGLDraw* drawer, const std::string& name,
                                                   GLProjection projection, const std::string& layerName, int layerOrder,
                                                   engine::GameObject* parent)
 {
@@ -33,7 +33,7 @@ MeshGLDraw* MeshGLDraw::CreateIfNullResetIfExists(GameManager& gm, MeshGLDraw* d
     return MeshPooling::Instance(gm).GetNextAvailiableInstance(gm, name, projection, layerName, layerOrder, parent);
 }
 
-void MeshGLDraw::init(GameManager& /*gm*/)
+void MeshGLDraw::init(GameManagerState& /*gm*/)
 {
     const MeshGLCoordinateStack& stack = MeshGLCoordinateStack::Instance();
     if (instMesh) {
@@ -50,8 +50,8 @@ void MeshGLDraw::init(GameManager& /*gm*/)
     }
 }
 
-void MeshGLDraw::init(GameManager& gm, const std::string& name, GLProjection projection, const std::string& layerName,
-                      int layerOrder, engine::GameObject* /*parent*/)
+void MeshGLDraw::init(GameManagerState& gm, const std::string& name, GLProjection projection,
+                      const std::string& layerName, int layerOrder, engine::GameObject* /*parent*/)
 {
     glProjection = projection;
     m_layerName = layerName;
@@ -102,7 +102,7 @@ GLVector3 MeshGLDraw::Convert(float x, float y, float z, float stretch) const
     return {x, y, z};
 }
 
-void MeshGLDraw::glVertex3f(GameManager& /*gm*/, float x, float y, float z, bool overideStretch)
+void MeshGLDraw::glVertex3f(GameManagerState& /*gm*/, float x, float y, float z, bool overideStretch)
 {
     const float stretch = overideStretch ? 1.0f : DrawingRoutines::Instance().TARVO_Y_STRETCH;
     vertex = Convert(x, y, z, stretch);
@@ -115,12 +115,12 @@ void MeshGLDraw::glVertex3f(GameManager& /*gm*/, float x, float y, float z, bool
     pointIndex = (pointIndex + 1) % numberOfPoints;
 }
 
-void MeshGLDraw::glVertex2f(GameManager& gm, float x, float y, bool overideStretch)
+void MeshGLDraw::glVertex2f(GameManagerState& gm, float x, float y, bool overideStretch)
 {
     glVertex3f(gm, x, y, 0.0f, overideStretch);
 }
 
-void MeshGLDraw::glRectf(float x0, float y0, float x2, float y2, GameManager& gm)
+void MeshGLDraw::glRectf(float x0, float y0, float x2, float y2, GameManagerState& gm)
 {
     const float stretch = DrawingRoutines::Instance().TARVO_Y_STRETCH;
     vectorRectArray[0] = Convert(x0, y0, 0.0f, stretch);
@@ -185,7 +185,7 @@ void MeshGLDraw::WriteMesh(const std::vector<GLVector3>& vertices, const std::ve
     }
 }
 
-void MeshGLDraw::glEnd(GameManager& /*gm*/)
+void MeshGLDraw::glEnd(GameManagerState& /*gm*/)
 {
     PlaceObject();
     if (drawType == GL_RECT) {
@@ -197,7 +197,7 @@ void MeshGLDraw::glEnd(GameManager& /*gm*/)
     continouslyChangingTheMeshTrianglesAndColors = false;
 }
 
-void MeshGLDraw::glTranslatef(float x, float y, float z, GameManager& /*gm*/)
+void MeshGLDraw::glTranslatef(float x, float y, float z, GameManagerState& /*gm*/)
 {
     if (glProjection == GL_TARVO_SIZE) {
         // A move in board units: down the board is down the scene.
@@ -232,7 +232,7 @@ void MeshGLDraw::SetActive(bool show)
     }
 }
 
-void MeshGLDraw::destroySceneObject(GameManager& gm)
+void MeshGLDraw::destroySceneObject(GameManagerState& gm)
 {
     MeshPooling::Instance(gm).ReturnToPool(this, gm);
     numberOfPoints = -1;
@@ -246,7 +246,7 @@ void MeshGLDraw::ForgetSceneObject()
     active = false;
 }
 
-void MeshGLDraw::glutSolidSphere(float radius, int nbLong, int nbLat, GameManager& /*gm*/)
+void MeshGLDraw::glutSolidSphere(float radius, int nbLong, int nbLat, GameManagerState& /*gm*/)
 {
     if (nbLong < 1 || nbLat < 1) {
         return;

@@ -3,7 +3,7 @@
 // the pool the drawers come from.
 #pragma once
 
-#include "play/Singleton.h"
+#include "base/Singleton.h"
 
 #include "engine/render/Color.h"
 
@@ -19,7 +19,7 @@ class Scene;
 
 namespace tarvo {
 
-class GameManager;
+class GameManagerState;
 
 enum GLDrawType : int {
     GL_QUADS = 1,
@@ -81,7 +81,7 @@ const std::vector<int>* For(GLDrawType kind, int vertexCount);
 class MeshGLDraw final {
 public:
     // A new drawer with its own scene object, hidden until its first end.
-    MeshGLDraw(GameManager& gm, const std::string& name, GLProjection projection, const std::string& layerName,
+    MeshGLDraw(GameManagerState& gm, const std::string& name, GLProjection projection, const std::string& layerName,
                int layerOrder, engine::GameObject* parent);
     MeshGLDraw(const MeshGLDraw&) = delete;
     MeshGLDraw& operator=(const MeshGLDraw&) = delete;
@@ -106,27 +106,27 @@ public:
 
     // With no drawer (or one whose scene is gone) a drawer from the pool with these settings; with
     // one, the same drawer re-reading the coordinate stack.
-    static MeshGLDraw* CreateIfNullResetIfExists(GameManager& gm, MeshGLDraw* drawer, const std::string& name,
+    static MeshGLDraw* CreateIfNullResetIfExists(GameManagerState& gm, MeshGLDraw* drawer, const std::string& name,
                                                  GLProjection projection, const std::string& layerName, int layerOrder,
                                                  engine::GameObject* parent = nullptr);
 
     // Takes the coordinate stack's current transform for the next begin-end.
-    void init(GameManager& gm);
-    void init(GameManager& gm, const std::string& name, GLProjection projection, const std::string& layerName,
+    void init(GameManagerState& gm);
+    void init(GameManagerState& gm, const std::string& name, GLProjection projection, const std::string& layerName,
               int layerOrder, engine::GameObject* parent);
-    void resetMesh(GameManager& gm) { init(gm); }
+    void resetMesh(GameManagerState& gm) { init(gm); }
 
     // n <= 0 keeps the buffers and the count of the last begin.
     void glBegin(GLDrawType kind, int n);
     void glColor3f(float r, float g, float b);
     // Surplus vertices wrap round and overwrite the first ones.
-    void glVertex3f(GameManager& gm, float x, float y, float z, bool overideStretch = false);
-    void glVertex2f(GameManager& gm, float x, float y, bool overideStretch = false);
+    void glVertex3f(GameManagerState& gm, float x, float y, float z, bool overideStretch = false);
+    void glVertex2f(GameManagerState& gm, float x, float y, bool overideStretch = false);
     // A rectangle in the current colour, drawn at once.
-    void glRectf(float x0, float y0, float x2, float y2, GameManager& gm);
-    void glEnd(GameManager& gm);
+    void glRectf(float x0, float y0, float x2, float y2, GameManagerState& gm);
+    void glEnd(GameManagerState& gm);
     // Moves, turns and scales the drawer's object (board units for GL_TARVO_SIZE).
-    void glTranslatef(float x, float y, float z, GameManager& gm);
+    void glTranslatef(float x, float y, float z, GameManagerState& gm);
     void glRotatef(float degrees, int xAxis, int yAxis, int zAxis);
     void glScalef(float x, float y, float z);
     void glSetTranslatef(float x, float y, float z) { meshPosition = {x, y, z}; }
@@ -138,9 +138,9 @@ public:
     bool IsActive() const { return active; }
     bool HasSceneObject() const { return instMesh != nullptr; }
     // Back to the pool.
-    void destroySceneObject(GameManager& gm);
+    void destroySceneObject(GameManagerState& gm);
     // A flat-coloured sphere (a disc seen from the front) of this radius around the drawer's position.
-    void glutSolidSphere(float radius, int nbLong, int nbLat, GameManager& gm);
+    void glutSolidSphere(float radius, int nbLong, int nbLat, GameManagerState& gm);
 
     // The scene has gone: the drawer keeps its buffers and draws nothing.
     void ForgetSceneObject();
@@ -162,7 +162,7 @@ public:
     static constexpr const char* kPooledName = "PooledMeshGLDraw";
 
     // The pool of the controller's scene, filled on first use (again after that scene has gone).
-    static MeshPooling& Instance(GameManager& gm);
+    static MeshPooling& Instance(GameManagerState& gm);
 
     // The free drawers.
     std::vector<MeshGLDraw*> instances;
@@ -170,9 +170,9 @@ public:
     // The first free drawer under this parent (nullptr: the pieces' container for board units,
     // the scene's root otherwise), set up anew; a new drawer when none is free. The engine does
     // not move objects between parents, so a drawer keeps the parent it was made under.
-    MeshGLDraw* GetNextAvailiableInstance(GameManager& gm, const std::string& name, GLProjection projection,
+    MeshGLDraw* GetNextAvailiableInstance(GameManagerState& gm, const std::string& name, GLProjection projection,
                                           const std::string& layerName, int layerOrder, engine::GameObject* parent);
-    void ReturnToPool(MeshGLDraw* drawer, GameManager& gm);
+    void ReturnToPool(MeshGLDraw* drawer, GameManagerState& gm);
     // Every drawer ever made, free or handed out.
     std::size_t DrawerCount() const { return m_drawers.size(); }
 
@@ -180,7 +180,7 @@ public:
     void SceneGone(const engine::Scene* scene);
 
 private:
-    void Fill(GameManager& gm);
+    void Fill(GameManagerState& gm);
     engine::Scene* m_scene = nullptr;
     std::vector<std::unique_ptr<MeshGLDraw>> m_drawers;
 };

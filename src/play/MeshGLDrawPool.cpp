@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
-#include "flow/GameManager.h"
+#include "play/GameManagerState.h"
 
 #include <algorithm>
 
@@ -24,7 +24,7 @@ public:
 
 } // namespace
 
-MeshPooling& MeshPooling::Instance(GameManager& gm)
+MeshPooling& MeshPooling::Instance(GameManagerState& gm)
 {
     MeshPooling& pool = Singleton<MeshPooling>::Instance();
     if (pool.m_scene != &gm.GetScene()) {
@@ -33,7 +33,7 @@ MeshPooling& MeshPooling::Instance(GameManager& gm)
     return pool;
 }
 
-void MeshPooling::Fill(GameManager& gm)
+void MeshPooling::Fill(GameManagerState& gm)
 {
     SceneGone(m_scene);
     m_scene = &gm.GetScene();
@@ -59,9 +59,9 @@ void MeshPooling::SceneGone(const engine::Scene* scene)
     m_scene = nullptr;
 }
 
-MeshGLDraw* MeshPooling::GetNextAvailiableInstance(GameManager& gm, const std::string& name, GLProjection projection,
-                                                   const std::string& layerName, int layerOrder,
-                                                   engine::GameObject* parent)
+MeshGLDraw* MeshPooling::GetNextAvailiableInstance(GameManagerState& gm, const std::string& name,
+                                                   GLProjection projection, const std::string& layerName,
+                                                   int layerOrder, engine::GameObject* parent)
 {
     // Board-unit drawers live with the pieces.
     if (!parent && projection == GL_TARVO_SIZE) {
@@ -84,7 +84,7 @@ MeshGLDraw* MeshPooling::GetNextAvailiableInstance(GameManager& gm, const std::s
     return m_drawers.back().get();
 }
 
-void MeshPooling::ReturnToPool(MeshGLDraw* drawer, GameManager& gm)
+void MeshPooling::ReturnToPool(MeshGLDraw* drawer, GameManagerState& gm)
 {
     if (!drawer || !drawer->active || !drawer->HasSceneObject()) {
         return;

@@ -2,8 +2,8 @@
 #include "play/Robot.h"
 
 #include "engine/core/Scene.h"
-#include "flow/GameManager.h"
 #include "play/DrawingRoutines.h"
+#include "play/GameManagerState.h"
 #include "play/KaboomSprite.h"
 #include "play/RandomGenerator.h"
 #include "play/Timing.h"
@@ -21,7 +21,7 @@ constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 
 } // namespace
 
-Robot& Robot::Instance(GameManager& gm)
+Robot& Robot::Instance(GameManagerState& gm)
 {
     if (!Exists()) {
         Create().Init(gm);
@@ -46,7 +46,7 @@ float Robot::LiftX()
                : layout.vatorTarvoPositionWhenOnLeft();
 }
 
-void Robot::Init(const GameManager& /*gm*/)
+void Robot::Init(const GameManagerState& /*gm*/)
 {
     const auto& layout = DrawingRoutines::Instance();
     legrotate = 0.0f;
@@ -73,7 +73,7 @@ void Robot::Send()
     PlayTurretAnimation();
 }
 
-void Robot::Handle(GameManager& gm)
+void Robot::Handle(GameManagerState& gm)
 {
     const float timefactor = Timing::Instance().timefactor;
     StepTurret(gm.GetScene().GetTime().DeltaTime());
@@ -103,7 +103,7 @@ void Robot::Handle(GameManager& gm)
     Draw(gm);
 }
 
-void Robot::Arrive(GameManager& gm)
+void Robot::Arrive(GameManagerState& gm)
 {
     TarvoSprite& carried = gm.RobotTarvo;
     TarvoSprite& launcher = gm.CurrentTarvo;
@@ -114,14 +114,14 @@ void Robot::Arrive(GameManager& gm)
         launcher.type = carried.type;
         carried.type = TARVO_EMPTY;
         carried.SetState(TARVO_DONOTHING);
-        CallHook(gm.hooks.CopyOrbiterRow, KaboomSprite::ORBS_ROBOT, KaboomSprite::ORBS_LAUNCHER);
+        KaboomSprite::Instance().CopyOrbiterRow(KaboomSprite::ORBS_ROBOT, KaboomSprite::ORBS_LAUNCHER);
     }
-    CallHook(gm.hooks.CopyOrbiterRow, KaboomSprite::ORBS_VATOR, KaboomSprite::ORBS_ROBOT);
+    KaboomSprite::Instance().CopyOrbiterRow(KaboomSprite::ORBS_VATOR, KaboomSprite::ORBS_ROBOT);
     Init(gm);
     pusherX = PusherRestX();
 }
 
-void Robot::Draw(GameManager& gm)
+void Robot::Draw(GameManagerState& gm)
 {
     if (action != ROBOT_HOIST && action != ROBOT_LEFT) {
         return;

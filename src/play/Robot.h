@@ -2,13 +2,13 @@
 // along the bottom of the play field while the launcher's turret recoils.
 #pragma once
 
-#include "play/Singleton.h"
+#include "base/Singleton.h"
 
 #include <cstdint>
 
 namespace tarvo {
 
-class GameManager;
+class GameManagerState;
 
 enum ROBOT_ACTION : std::int32_t {
     ROBOT_WAIT = 0,
@@ -26,7 +26,7 @@ public:
     static constexpr float kTurretAnimationSeconds = 0.5f;
 
     // The robot, made and set up for the current layout on first use.
-    static Robot& Instance(GameManager& gm);
+    static Robot& Instance(GameManagerState& gm);
 
     // Board units; the carried piece is drawn 1.5 units to the right of x.
     float x = 0.0f;
@@ -49,11 +49,11 @@ public:
     float turretContainerHeight = 0.0f;
 
     // Back to the start, waiting; on creation, after every layout and at each arrival.
-    void Init(const GameManager& gm);
+    void Init(const GameManagerState& gm);
     // One step: carries the piece on and hands it over on arrival (the lift is refilled only then).
-    void Handle(GameManager& gm);
+    void Handle(GameManagerState& gm);
     // The carried piece and the pusher, while the robot hoists or carries.
-    void Draw(GameManager& gm);
+    void Draw(GameManagerState& gm);
     // A shot was fired: the robot goes for the lift's piece and the turret recoils.
     void Send();
     void PlayTurretAnimation();
@@ -62,7 +62,7 @@ private:
     // The pusher's rest x and the lift's x, by orientation.
     static float PusherRestX();
     static float LiftX();
-    void Arrive(GameManager& gm);
+    void Arrive(GameManagerState& gm);
     void StepTurret(float seconds);
     bool m_recoiling = false;
 };

@@ -1,7 +1,7 @@
 // The saved form of one piece: the fields a saved game keeps of a TarvoSprite.
 #pragma once
 
-#include "play/TarvoType.h"
+#include "base/TarvoType.h"
 
 namespace tarvo {
 

@@ -1,11 +1,14 @@
 // The shot's launcher step, its path through the hexagonal grid and its flight.
 #include "play/Shot.h"
 
-#include "flow/GameManager.h"
-#include "flow/audio/AudioManager.h"
+#include "audio/AudioManager.h"
+#include "audio/GameSounds.h"
 #include "play/DrawingRoutines.h"
+#include "play/GameManagerState.h"
 #include "play/GlobalMembers.h"
+#include "play/KaboomSprite.h"
 #include "play/RandomGenerator.h"
+#include "play/Robot.h"
 #include "play/Timing.h"
 
 #include <algorithm>
@@ -23,18 +26,18 @@ constexpr double kRowNudge = 0.001;
 constexpr double kMarchStep = 0.01;
 constexpr int kMarchLimit = 1000;
 
-bool IsFreeCell(const GameManager& controller, int column, int row)
+bool IsFreeCell(const GameManagerState& controller, int column, int row)
 {
     return column >= 0 && column < DrawingRoutines::Instance().kBallColumns && row >= 0 && row < kGridSize &&
            controller.MapValue[column][row] == TARVO_EMPTY;
 }
 
-int ColumnAt(double x, double y, const GameManager& controller)
+int ColumnAt(double x, double y, const GameManagerState& controller)
 {
     return GlobalMembers::GetCol(static_cast<float>(x), static_cast<float>(y), controller);
 }
 
-int RowAt(double y, const GameManager& controller)
+int RowAt(double y, const GameManagerState& controller)
 {
     return GlobalMembers::GetRow(static_cast<float>(y), controller);
 }
@@ -48,7 +51,7 @@ void WritePoint(TarvoSprite& piece, int index, double x, double y, double dx)
 }
 
 // Whether a path touching the occupied cell (f, c) at (px, py) slips past its edge into a free cell.
-bool Grazes(const GameManager& controller, double px, double py, double dx, double dy, int f, int c)
+bool Grazes(const GameManagerState& controller, double px, double py, double dx, double dy, int f, int c)
 {
     const double v = py - (c + controller.WallDrops);
     const double u = px - GlobalMembers::GetX(f, c);
@@ -72,7 +75,7 @@ bool Grazes(const GameManager& controller, double px, double py, double dx, doub
 
 } // namespace
 
-void Shot::SetPath(TarvoSprite& piece, GameManager& controller)
+void Shot::SetPath(TarvoSprite& piece, GameManagerState& controller)
 {
     const auto& drawing = DrawingRoutines::Instance();
     const int columns = drawing.kBallColumns;
@@ -199,7 +202,7 @@ void Shot::SetPath(TarvoSprite& piece, GameManager& controller)
     }
 }
 
-void Shot::LauncherStep(TarvoSprite& piece, GameManager& controller)
+void Shot::LauncherStep(TarvoSprite& piece, GameManagerState& controller)
 {
     const auto& drawing = DrawingRoutines::Instance();
     auto& clock = Timing::Instance();
@@ -213,10 +216,10 @@ void Shot::LauncherStep(TarvoSprite& piece, GameManager& controller)
         piece.pose = (piece.pose + 1) % TarvoSprite::NUM_OF_ADJUSTED_POSES;
     }
 
-    if (controller.WeDied || controller.Mode == MODE_BONUS || AskHook(controller.hooks.ExplosionActive) ||
+    if (controller.WeDied || controller.Mode == MODE_BONUS || KaboomSprite::ExplosionActive() ||
         controller.FirstTimeWait) {
         if (controller.FirstTimeWait && controller.MouseClick) {
-            CallHook(controller.hooks.DismissPreGamePopup);
+            controller.DismissPreGamePopup();
         }
         return;
     }
@@ -234,18 +237,17 @@ void Shot::LauncherStep(TarvoSprite& piece, GameManager& controller)
         return;
     }
 
-    auto& hooks = controller.hooks;
-    CallHook(hooks.SwitchOffGoodies);
+    controller.seams.goodies->SwitchOffGoodies();
     clock.ReadyToLaunch = false;
     PlayEffect(&AudioManager::SOUND_VXR_LAUNCH);
-    CallHook(hooks.SetupMulligan);
-    CallHook(hooks.CopyOrbiterRow, 2, 3);
+    controller.seams.savedGame->SetupMulligan();
+    KaboomSprite::Instance().CopyOrbiterRow(KaboomSprite::ORBS_LAUNCHER, KaboomSprite::ORBS_FLYING);
     piece.SetState(TARVO_FLYING);
     controller.MouseClick = false;
-    CallHook(hooks.SendRobot);
+    Robot::Instance(controller).Send();
     controller.RobotTarvo.type = controller.VatorTarvo.type;
     controller.RobotTarvo.SetState(TARVO_DONOTHING);
-    CallHook(hooks.CopyOrbiterRow, 0, 1);
+    KaboomSprite::Instance().CopyOrbiterRow(KaboomSprite::ORBS_VATOR, KaboomSprite::ORBS_ROBOT);
     controller.VatorTarvo.type = TARVO_EMPTY;
     controller.VatorTarvo.dy = 0.5; // the lift's rise speed
     ++controller.TarvosUsed;
@@ -257,7 +259,7 @@ void Shot::LauncherStep(TarvoSprite& piece, GameManager& controller)
     }
 }
 
-void Shot::FlightStep(TarvoSprite& piece, GameManager& controller)
+void Shot::FlightStep(TarvoSprite& piece, GameManagerState& controller)
 {
     const float timefactor = Timing::Instance().timefactor;
     piece.x += piece.dx * timefactor * 0.8;
@@ -267,7 +269,7 @@ void Shot::FlightStep(TarvoSprite& piece, GameManager& controller)
         piece.targetstep = next;
         if (next >= piece.maxsteps) {
             HandleLockin(piece, controller);
-            CallHook(controller.hooks.ShowTutorialStep, 1);
+            controller.seams.tutorial->ShowTutorialStep(1);
             return;
         }
         piece.x = piece.targetx[static_cast<std::size_t>(next)];

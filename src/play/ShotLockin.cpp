@@ -1,11 +1,13 @@
 // The shot's lock-in by kind (plain, row builder, wild card, stone), the reload and the won game.
 #include "play/Shot.h"
 
+#include "audio/AudioManager.h"
+#include "audio/GameSounds.h"
 #include "engine/core/Log.h"
-#include "flow/GameManager.h"
-#include "flow/audio/AudioManager.h"
 #include "play/DrawingRoutines.h"
+#include "play/GameManagerState.h"
 #include "play/GlobalMembers.h"
+#include "play/KaboomSprite.h"
 #include "play/RandomGenerator.h"
 #include "services/AnalyticsComponent.h"
 
@@ -15,13 +17,13 @@ namespace {
 
 // A wild card tries every counted kind in turn, from TARVO_JAKE to the skull, scoring each that
 // completes a group; one that completes none falls off the board.
-void LockInWildCard(TarvoSprite& piece, GameManager& controller)
+void LockInWildCard(TarvoSprite& piece, GameManagerState& controller)
 {
     const int x = piece.stopx;
     const int y = piece.stopy;
     bool matched = false;
     for (int kind = TARVO_JAKE; kind <= TARVO_SKULL; ++kind) {
-        GameManager::NoLockin = true;
+        GameManagerState::NoLockin = true;
         ++controller.TotalTarvos;
         controller.MapValue[x][y] = static_cast<TarvoType>(kind);
         const int scoreBefore = controller.Score;
@@ -40,18 +42,18 @@ void LockInWildCard(TarvoSprite& piece, GameManager& controller)
         falling.SetupFalling(x, y, controller);
         falling.type = TARVO_WILDCARD;
     }
-    GameManager::NoLockin = false;
+    GameManagerState::NoLockin = false;
     // The wild card's shot counts on the danger meter whatever it did.
     controller.DangerStep(false);
 }
 
 } // namespace
 
-void Shot::HandleLockin(TarvoSprite& piece, GameManager& controller)
+void Shot::HandleLockin(TarvoSprite& piece, GameManagerState& controller)
 {
     const int x = piece.stopx;
     const int y = piece.stopy;
-    if (!GameManager::LegalSpace(x, y)) {
+    if (!GameManagerState::LegalSpace(x, y)) {
         engine::Log::Error("a shot locked in outside the board at ", x, ",", y);
         ReloadLauncher(piece, controller);
         return;
@@ -75,7 +77,7 @@ void Shot::HandleLockin(TarvoSprite& piece, GameManager& controller)
     case TARVO_STONE:
         // The stone is not counted among the pieces; its explosion does the matching.
         controller.MapValue[x][y] = TARVO_STONE;
-        CallHook(controller.hooks.SetupExplosion, x, y, piece);
+        KaboomSprite::Instance().Setup(x, y, piece, controller);
         ++DrawingRoutines::Instance().CounterInterval;
         break;
     default:
@@ -87,7 +89,7 @@ void Shot::HandleLockin(TarvoSprite& piece, GameManager& controller)
     ReloadLauncher(piece, controller);
 }
 
-void Shot::ReloadLauncher(TarvoSprite& piece, GameManager& controller)
+void Shot::ReloadLauncher(TarvoSprite& piece, GameManagerState& controller)
 {
     const auto& drawing = DrawingRoutines::Instance();
     TarvoSprite& robot = controller.RobotTarvo;
@@ -96,32 +98,31 @@ void Shot::ReloadLauncher(TarvoSprite& piece, GameManager& controller)
     piece.y = drawing.CenterY;
     if (robot.state == TARVO_ROBOTWAITING) {
         piece.type = robot.type;
-        CallHook(controller.hooks.CopyOrbiterRow, 1, 2);
+        KaboomSprite::Instance().CopyOrbiterRow(KaboomSprite::ORBS_ROBOT, KaboomSprite::ORBS_LAUNCHER);
         robot.type = TARVO_EMPTY;
         robot.SetState(TARVO_DONOTHING);
     } else {
         // The robot is still on its way; it fills the launcher when it arrives.
         piece.type = TARVO_EMPTY;
     }
-    if (AskHook(controller.hooks.IsGameWon)) {
+    if (controller.IsGameWon()) {
         EnterWonGame(controller);
     }
 }
 
-void Shot::EnterWonGame(GameManager& controller)
+void Shot::EnterWonGame(GameManagerState& controller)
 {
-    auto& hooks = controller.hooks;
     StopEndOfGameLoops();
-    CallHook(hooks.FlashDangerBar, false);
+    controller.FlashDangerBar(false);
     AnalyticsComponent::TrackScreen(AnalyticsComponent::SCREEN_BONUS);
-    CallHook(hooks.HideGoodieBar);
-    CallHook(hooks.HideTutorial);
+    controller.GoodieBarShown = false;
+    controller.seams.tutorial->HideTutorial();
     controller.SetMode(MODE_BONUS, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
     if (AudioManager* audio = AudioManager::Existing()) {
         audio->StopAllMusic();
     }
     PlayEffect(&AudioManager::SOUND_GAMEWON_VXR);
-    CallHook(hooks.SpinBackground);
+    controller.seams.background->SpinBackground();
     controller.BonusTimer = 0.0f;
     controller.BonusStep = 0;
 }

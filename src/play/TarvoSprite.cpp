@@ -1,7 +1,7 @@
 // A piece's state changes and its saved form.
 #include "play/TarvoSprite.h"
 
-#include "flow/audio/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "play/TarvoDecorations.h"
 
 namespace tarvo {

@@ -2,8 +2,8 @@
 // aiming guide): its kind, state, position and motion, and the set-ups that start its animations.
 #pragma once
 
+#include "base/TarvoType.h"
 #include "play/SavedTarvoSprite.h"
-#include "play/TarvoType.h"
 
 #include <array>
 #include <string>
@@ -16,7 +16,7 @@ struct Vec2;
 
 namespace tarvo {
 
-class GameManager;
+class GameManagerState;
 class MeshGLDraw;
 class TarvoDecorations;
 
@@ -84,80 +84,80 @@ public:
 
     // Set-ups: each puts the piece on cell (tx, ty) with the kind the board holds there, then
     // starts its animation. Their decoration draws come in a fixed order.
-    void SetupTransport(int tx, int ty, const GameManager& gm);
-    void SetupFlashing(int tx, int ty, const GameManager& gm);
+    void SetupTransport(int tx, int ty, const GameManagerState& gm);
+    void SetupFlashing(int tx, int ty, const GameManagerState& gm);
     // Uses up the drop's parachute, if it has one left.
-    void SetupFalling(int tx, int ty, GameManager& gm);
+    void SetupFalling(int tx, int ty, GameManagerState& gm);
     // Thrown away from cell (ox, oy).
-    void SetupExplosionFalling(int tx, int ty, int ox, int oy, const GameManager& gm);
-    void SetupSinking(int tx, int ty, float timer, const GameManager& gm);
-    void SetupUnSinking(int tx, int ty, float timer, int numberOfLevelsToUnsink, const GameManager& gm);
+    void SetupExplosionFalling(int tx, int ty, int ox, int oy, const GameManagerState& gm);
+    void SetupSinking(int tx, int ty, float timer, const GameManagerState& gm);
+    void SetupUnSinking(int tx, int ty, float timer, int numberOfLevelsToUnsink, const GameManagerState& gm);
     // Empties the cell: the piece stays only as the skull-to-be.
-    void SetupGameOver(int tx, int ty, float timer, GameManager& gm);
+    void SetupGameOver(int tx, int ty, float timer, GameManagerState& gm);
 
     // Visuals. A create flag (or the form that always creates) makes a new instance of the
     // controller's piece template under its TarvoContainer; the others reuse the one there is.
-    void InitCurrentTarvo(GameManager& gm, bool createPrefab);
-    void InitVatorTarvo(GameManager& gm, bool createPrefab);
-    void InitRobotTarvo(GameManager& gm, bool createPrefab);
-    void InitTarvoFromPrefab(GameManager& gm, int col, int row, bool isAnim);
-    void InitTarvoThatHasPrefab(GameManager& gm, int col, int row, bool isAnim);
+    void InitCurrentTarvo(GameManagerState& gm, bool createPrefab);
+    void InitVatorTarvo(GameManagerState& gm, bool createPrefab);
+    void InitRobotTarvo(GameManagerState& gm, bool createPrefab);
+    void InitTarvoFromPrefab(GameManagerState& gm, int col, int row, bool isAnim);
+    void InitTarvoThatHasPrefab(GameManagerState& gm, int col, int row, bool isAnim);
     // A piece shown outside the board (the piece chart), at a world position under `parent`.
-    void InitTarvoFromPrefab(GameManager& gm, const std::string& name, engine::GameObject* parent,
+    void InitTarvoFromPrefab(GameManagerState& gm, const std::string& name, engine::GameObject* parent,
                              engine::Vec2 position, bool show);
-    void InitRowBuilderFromPrefab(GameManager& gm);
+    void InitRowBuilderFromPrefab(GameManagerState& gm);
     void InitRowBuilderTarvoThatHasPrefab();
     void SetInstanceActive(bool active);
     // Shows or hides the picture of the instance.
     void SetTarvoActive(bool active);
 
     // One step of play by the piece's state: moves it by the clock's timing factor and draws it.
-    void Handle(GameManager& gm);
+    void Handle(GameManagerState& gm);
     // Draws the piece where it is, with its pose, rotation and scale 1 (a stone with its orbiters).
-    void Draw(GameManager& gm);
+    void Draw(GameManagerState& gm);
     // Draws the piece where it is at the given scale.
-    void DrawScale(GameManager& gm, float drawScale);
+    void DrawScale(GameManagerState& gm, float drawScale);
     // Hides every strut, joint ball and crosshair mesh of the aiming guide.
     void removeAimer();
 
 private:
     // Advances the pose about once every `every` units of play time, at most once in `fewest` frames.
     void Blink(float every, int fewest);
-    void StepTransporting(GameManager& gm);
-    void StepFalling(GameManager& gm);
+    void StepTransporting(GameManagerState& gm);
+    void StepFalling(GameManagerState& gm);
     // The parachute pictures of the piece's visual, made the first time it falls with one.
     void GiveParachutePictures();
-    void StepSinking(GameManager& gm);
-    void StepVator(GameManager& gm);
-    void StepGameOver(GameManager& gm);
-    void StepJiggle(GameManager& gm);
-    void StepRobotWaiting(GameManager& gm);
+    void StepSinking(GameManagerState& gm);
+    void StepVator(GameManagerState& gm);
+    void StepGameOver(GameManagerState& gm);
+    void StepJiggle(GameManagerState& gm);
+    void StepRobotWaiting(GameManagerState& gm);
     void StepPauseHint();
-    void StepRowBuilding(GameManager& gm);
-    void StepFlashing(GameManager& gm);
-    void StepAimer(GameManager& gm);
+    void StepRowBuilding(GameManagerState& gm);
+    void StepFlashing(GameManagerState& gm);
+    void StepAimer(GameManagerState& gm);
     // A carried or flashing piece's animation is over: its box and spokes go with it.
     void FinishCarried();
     // The shrinking box and lengthening spokes round a carried piece.
-    void DrawBoxAndSpokes(GameManager& gm);
+    void DrawBoxAndSpokes(GameManagerState& gm);
     void HideBoxAndSpokes();
     // The five trails behind a sinking piece drawn at drawX.
-    void DrawTrails(GameManager& gm, double drawX);
+    void DrawTrails(GameManagerState& gm, double drawX);
     void HideTrails();
     // The guide's struts and joint balls along the rising segments of the path, and its crosshairs.
-    void DrawAimerPath(GameManager& gm);
-    void DrawCrosshairs(GameManager& gm);
+    void DrawAimerPath(GameManagerState& gm);
+    void DrawCrosshairs(GameManagerState& gm);
     // Places the instance at (atX, atY) with this scale and rotation, showing the kind's picture.
-    void PlacePicture(GameManager& gm, TarvoType kind, double atX, double atY, float drawScale);
+    void PlacePicture(GameManagerState& gm, TarvoType kind, double atX, double atY, float drawScale);
 
-    void CreateInstance(GameManager& gm, const std::string& name, engine::GameObject* parent);
+    void CreateInstance(GameManagerState& gm, const std::string& name, engine::GameObject* parent);
     // Takes the instance's decorations, hides the box and links them back to this piece.
     void ResetDecorations();
     void PlaceInstance(double atX, double atY);
     void SetPictureSortingOrder(int order);
-    void PlaceOnCell(int tx, int ty, const GameManager& gm);
+    void PlaceOnCell(int tx, int ty, const GameManagerState& gm);
     // Sinking and rising start from startY and move to the cell's row.
-    void StartSinking(int tx, int ty, float timer, double startY, TarvoState sinkState, const GameManager& gm);
+    void StartSinking(int tx, int ty, float timer, double startY, TarvoState sinkState, const GameManagerState& gm);
 };
 
 } // namespace tarvo

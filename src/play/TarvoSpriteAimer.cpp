@@ -1,6 +1,6 @@
 // The aiming guide: the path of a shot fired now, drawn from the launcher to its stop cell.
-#include "flow/GameManager.h"
 #include "play/DrawingRoutines.h"
+#include "play/GameManagerState.h"
 #include "play/GlobalMembers.h"
 #include "play/Shot.h"
 #include "play/TarvoSprite.h"
@@ -17,7 +17,7 @@ constexpr double kGuideStart = 2.6;
 
 } // namespace
 
-void TarvoSprite::StepAimer(GameManager& gm)
+void TarvoSprite::StepAimer(GameManagerState& gm)
 {
     if (gm.Mode == MODE_BONUS || gm.WeDied) {
         removeAimer();

@@ -1,20 +1,20 @@
 // A piece's drawing: its picture placed on the board with its pose, rotation and scale, and a
 // travelling stone's orbiters.
-#include "flow/GameManager.h"
 #include "play/DrawingRoutines.h"
+#include "play/GameManagerState.h"
 #include "play/KaboomSprite.h"
 #include "play/RandomGenerator.h"
 #include "play/TarvoSprite.h"
 
 namespace tarvo {
 
-void TarvoSprite::PlacePicture(GameManager& gm, TarvoType kind, double atX, double atY, float drawScale)
+void TarvoSprite::PlacePicture(GameManagerState& gm, TarvoType kind, double atX, double atY, float drawScale)
 {
     DrawingRoutines::Instance().DrawTarvo(gm, kind, pose, *this, static_cast<float>(atX), static_cast<float>(atY),
                                           drawScale, rotation, true);
 }
 
-void TarvoSprite::DrawScale(GameManager& gm, float drawScale)
+void TarvoSprite::DrawScale(GameManagerState& gm, float drawScale)
 {
     // A wild card flickers through the colours.
     const TarvoType kind =
@@ -22,7 +22,7 @@ void TarvoSprite::DrawScale(GameManager& gm, float drawScale)
     PlacePicture(gm, kind, x, y, drawScale);
 }
 
-void TarvoSprite::Draw(GameManager& gm)
+void TarvoSprite::Draw(GameManagerState& gm)
 {
     DrawScale(gm, 1.0f);
     if (type == TARVO_STONE) {

@@ -1,7 +1,7 @@
 // A piece's meshes: the box and spokes round a carried piece, the trails of a sinking piece, and
 // the aiming guide's struts, joint balls and crosshairs.
-#include "flow/GameManager.h"
 #include "play/DrawingRoutines.h"
+#include "play/GameManagerState.h"
 #include "play/GlobalMembers.h"
 #include "play/MeshGLDraw.h"
 #include "play/TarvoDecorations.h"
@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kGame = DrawingRoutines::LAYER_NAME_GAME;
 constexpr float kRadiansToDegrees = 180.0f / 3.14159265f;
 
-void Vertex(MeshGLDraw& mesh, GameManager& gm, float r, float g, float b, float x, float y)
+void Vertex(MeshGLDraw& mesh, GameManagerState& gm, float r, float g, float b, float x, float y)
 {
     mesh.glColor3f(r, g, b);
     mesh.glVertex2f(gm, x, y);
@@ -32,7 +32,7 @@ void Hide(MeshGLDraw* mesh)
 
 } // namespace
 
-void TarvoSprite::DrawBoxAndSpokes(GameManager& gm)
+void TarvoSprite::DrawBoxAndSpokes(GameManagerState& gm)
 {
     MeshGLCoordinateStack& stack = MeshGLCoordinateStack::Instance();
     const float bar = counter / 200.0f - 0.5f;
@@ -97,7 +97,7 @@ void TarvoSprite::HideBoxAndSpokes()
     }
 }
 
-void TarvoSprite::DrawTrails(GameManager& gm, double drawX)
+void TarvoSprite::DrawTrails(GameManagerState& gm, double drawX)
 {
     if (!tarvoDecorations) {
         return;
@@ -141,7 +141,7 @@ void TarvoSprite::removeAimer()
     Hide(aimerCrosshairs);
 }
 
-void TarvoSprite::DrawAimerPath(GameManager& gm)
+void TarvoSprite::DrawAimerPath(GameManagerState& gm)
 {
     const auto& layout = DrawingRoutines::Instance();
     MeshGLCoordinateStack& stack = MeshGLCoordinateStack::Instance();
@@ -209,7 +209,7 @@ void TarvoSprite::DrawAimerPath(GameManager& gm)
     }
 }
 
-void TarvoSprite::DrawCrosshairs(GameManager& gm)
+void TarvoSprite::DrawCrosshairs(GameManagerState& gm)
 {
     MeshGLCoordinateStack& stack = MeshGLCoordinateStack::Instance();
     const float grow = 1.0f + 0.1f * std::sin(GlobalMembers::ColorMod);

@@ -1,6 +1,6 @@
 // The set-ups that put a piece into one of its animations, with their decoration draws.
 #include "engine/render/SpriteRenderer.h"
-#include "flow/GameManager.h"
+#include "play/GameManagerState.h"
 #include "play/GlobalMembers.h"
 #include "play/RandomGenerator.h"
 #include "play/TarvoDecorations.h"
@@ -8,14 +8,14 @@
 
 namespace tarvo {
 
-void TarvoSprite::PlaceOnCell(int tx, int ty, const GameManager& gm)
+void TarvoSprite::PlaceOnCell(int tx, int ty, const GameManagerState& gm)
 {
     x = GlobalMembers::GetX(tx, ty);
     y = GlobalMembers::GetY(ty, gm);
     type = gm.MapValue[tx][ty];
 }
 
-void TarvoSprite::SetupTransport(int tx, int ty, const GameManager& gm)
+void TarvoSprite::SetupTransport(int tx, int ty, const GameManagerState& gm)
 {
     PlaceOnCell(tx, ty, gm);
     counter = 100.0f;
@@ -23,14 +23,14 @@ void TarvoSprite::SetupTransport(int tx, int ty, const GameManager& gm)
     SetState(TARVO_TRANSPORTING);
 }
 
-void TarvoSprite::SetupFlashing(int tx, int ty, const GameManager& gm)
+void TarvoSprite::SetupFlashing(int tx, int ty, const GameManagerState& gm)
 {
     PlaceOnCell(tx, ty, gm);
     counter = 100.0f;
     SetState(TARVO_FLASHING);
 }
 
-void TarvoSprite::SetupFalling(int tx, int ty, GameManager& gm)
+void TarvoSprite::SetupFalling(int tx, int ty, GameManagerState& gm)
 {
     PlaceOnCell(tx, ty, gm);
     dx = (RandomGenerator::NewRandNotArena() % 101 - 50) / 200.0;
@@ -51,7 +51,7 @@ void TarvoSprite::SetupFalling(int tx, int ty, GameManager& gm)
     }
 }
 
-void TarvoSprite::SetupExplosionFalling(int tx, int ty, int ox, int oy, const GameManager& gm)
+void TarvoSprite::SetupExplosionFalling(int tx, int ty, int ox, int oy, const GameManagerState& gm)
 {
     PlaceOnCell(tx, ty, gm);
     dx = x - GlobalMembers::GetX(ox, oy);
@@ -64,7 +64,8 @@ void TarvoSprite::SetupExplosionFalling(int tx, int ty, int ox, int oy, const Ga
     SetState(TARVO_FALLING);
 }
 
-void TarvoSprite::StartSinking(int tx, int ty, float timer, double startY, TarvoState sinkState, const GameManager& gm)
+void TarvoSprite::StartSinking(int tx, int ty, float timer, double startY, TarvoState sinkState,
+                               const GameManagerState& gm)
 {
     PlaceOnCell(tx, ty, gm);
     counter = timer;
@@ -90,17 +91,17 @@ void TarvoSprite::StartSinking(int tx, int ty, float timer, double startY, Tarvo
     SetState(sinkState);
 }
 
-void TarvoSprite::SetupSinking(int tx, int ty, float timer, const GameManager& gm)
+void TarvoSprite::SetupSinking(int tx, int ty, float timer, const GameManagerState& gm)
 {
     StartSinking(tx, ty, timer, ty + gm.WallDrops - 1, TARVO_SINKING, gm);
 }
 
-void TarvoSprite::SetupUnSinking(int tx, int ty, float timer, int numberOfLevelsToUnsink, const GameManager& gm)
+void TarvoSprite::SetupUnSinking(int tx, int ty, float timer, int numberOfLevelsToUnsink, const GameManagerState& gm)
 {
     StartSinking(tx, ty, timer, ty + numberOfLevelsToUnsink + gm.WallDrops + 1, TARVO_UNSINKING, gm);
 }
 
-void TarvoSprite::SetupGameOver(int tx, int ty, float timer, GameManager& gm)
+void TarvoSprite::SetupGameOver(int tx, int ty, float timer, GameManagerState& gm)
 {
     PlaceOnCell(tx, ty, gm);
     counter = timer;

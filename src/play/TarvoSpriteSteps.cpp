@@ -1,8 +1,9 @@
 // A piece's step of play in each of its states: carried off, falling, sinking and rising with the
 // ceiling, waiting to become a skull, wobbling, flashing, laying a row, and the lift and robot pieces.
-#include "flow/GameManager.h"
-#include "flow/audio/AudioManager.h"
+#include "audio/AudioManager.h"
+#include "audio/GameSounds.h"
 #include "play/DrawingRoutines.h"
+#include "play/GameManagerState.h"
 #include "play/GlobalMembers.h"
 #include "play/MeshGLDraw.h"
 #include "play/RandomGenerator.h"
@@ -49,7 +50,7 @@ void TarvoSprite::Blink(float every, int fewest)
     }
 }
 
-void TarvoSprite::Handle(GameManager& gm)
+void TarvoSprite::Handle(GameManagerState& gm)
 {
     switch (state) {
     case TARVO_DONOTHING:
@@ -118,7 +119,7 @@ void TarvoSprite::FinishCarried()
     type = TARVO_EMPTY;
 }
 
-void TarvoSprite::StepTransporting(GameManager& gm)
+void TarvoSprite::StepTransporting(GameManagerState& gm)
 {
     const float timefactor = Timefactor();
     rotation += timefactor * 10.0f;
@@ -132,7 +133,7 @@ void TarvoSprite::StepTransporting(GameManager& gm)
     }
 }
 
-void TarvoSprite::StepFlashing(GameManager& gm)
+void TarvoSprite::StepFlashing(GameManagerState& gm)
 {
     rotation = 0.0f;
     counter -= Timefactor() * 4.0f;
@@ -172,7 +173,7 @@ void TarvoSprite::GiveParachutePictures()
     tarvoDecorations->TarvoParachute->GetGameObject().transform.position = {0.0f, 0.9f};
 }
 
-void TarvoSprite::StepFalling(GameManager& gm)
+void TarvoSprite::StepFalling(GameManagerState& gm)
 {
     const float timefactor = Timefactor();
     x += dx * timefactor * 0.4;
@@ -230,7 +231,7 @@ void TarvoSprite::StepFalling(GameManager& gm)
     Draw(gm);
 }
 
-void TarvoSprite::StepSinking(GameManager& gm)
+void TarvoSprite::StepSinking(GameManagerState& gm)
 {
     NoSinkers = false;
     counter -= Timefactor() * 20.0f;
@@ -279,7 +280,7 @@ void TarvoSprite::StepSinking(GameManager& gm)
     }
 }
 
-void TarvoSprite::StepVator(GameManager& gm)
+void TarvoSprite::StepVator(GameManagerState& gm)
 {
     Draw(gm);
     const auto& layout = DrawingRoutines::Instance();
@@ -291,7 +292,7 @@ void TarvoSprite::StepVator(GameManager& gm)
     }
 }
 
-void TarvoSprite::StepGameOver(GameManager& gm)
+void TarvoSprite::StepGameOver(GameManagerState& gm)
 {
     counter -= Timefactor() * 20.0f;
     if (counter < 1.0f) {
@@ -309,7 +310,7 @@ void TarvoSprite::StepGameOver(GameManager& gm)
     Draw(gm);
 }
 
-void TarvoSprite::StepJiggle(GameManager& gm)
+void TarvoSprite::StepJiggle(GameManagerState& gm)
 {
     if (rotspeed > 0.0f) {
         scalespeed += rotspeed * Timefactor();
@@ -320,7 +321,7 @@ void TarvoSprite::StepJiggle(GameManager& gm)
     Draw(gm);
 }
 
-void TarvoSprite::StepRobotWaiting(GameManager& gm)
+void TarvoSprite::StepRobotWaiting(GameManagerState& gm)
 {
     const auto& layout = DrawingRoutines::Instance();
     x = layout.CenterX;
@@ -339,7 +340,7 @@ void TarvoSprite::StepPauseHint()
     }
 }
 
-void TarvoSprite::StepRowBuilding(GameManager& gm)
+void TarvoSprite::StepRowBuilding(GameManagerState& gm)
 {
     const int columns = DrawingRoutines::Instance().kBallColumns;
     counter += Timefactor() * 5.0f;

@@ -1,6 +1,6 @@
 // The pieces' visuals: instances of the piece template, made once and reused, and their placing.
-#include "flow/GameManager.h"
 #include "play/DrawingRoutines.h"
+#include "play/GameManagerState.h"
 #include "play/TarvoDecorations.h"
 #include "play/TarvoSprite.h"
 
@@ -37,7 +37,7 @@ engine::Vec2 LocalPositionFor(const engine::GameObject* parent, engine::Vec2 wor
 
 } // namespace
 
-void TarvoSprite::CreateInstance(GameManager& gm, const std::string& name, engine::GameObject* parent)
+void TarvoSprite::CreateInstance(GameManagerState& gm, const std::string& name, engine::GameObject* parent)
 {
     instTarvo = &gm.GetScene().Instantiate(gm.TarvoPrefab, name, parent);
     instTarvo->transform.scale = {1.0f, 1.0f};
@@ -68,7 +68,7 @@ void TarvoSprite::SetPictureSortingOrder(int order)
     }
 }
 
-void TarvoSprite::InitCurrentTarvo(GameManager& gm, bool createPrefab)
+void TarvoSprite::InitCurrentTarvo(GameManagerState& gm, bool createPrefab)
 {
     if (createPrefab) {
         CreateInstance(gm, "currentTarvo", &gm.PieceContainer());
@@ -79,7 +79,7 @@ void TarvoSprite::InitCurrentTarvo(GameManager& gm, bool createPrefab)
     SetPictureSortingOrder(1);
 }
 
-void TarvoSprite::InitVatorTarvo(GameManager& gm, bool createPrefab)
+void TarvoSprite::InitVatorTarvo(GameManagerState& gm, bool createPrefab)
 {
     if (createPrefab) {
         CreateInstance(gm, "VatorTarvo", &gm.PieceContainer());
@@ -89,7 +89,7 @@ void TarvoSprite::InitVatorTarvo(GameManager& gm, bool createPrefab)
     ResetDecorations();
 }
 
-void TarvoSprite::InitRobotTarvo(GameManager& gm, bool createPrefab)
+void TarvoSprite::InitRobotTarvo(GameManagerState& gm, bool createPrefab)
 {
     if (createPrefab) {
         CreateInstance(gm, "RobotTarvo", &gm.PieceContainer());
@@ -103,7 +103,7 @@ void TarvoSprite::InitRobotTarvo(GameManager& gm, bool createPrefab)
     }
 }
 
-void TarvoSprite::InitTarvoFromPrefab(GameManager& gm, int col, int row, bool isAnim)
+void TarvoSprite::InitTarvoFromPrefab(GameManagerState& gm, int col, int row, bool isAnim)
 {
     CreateInstance(gm, CellName(isAnim ? "Anim_" : "", col, row), &gm.PieceContainer());
     if (auto* decorations = instTarvo->GetComponent<TarvoDecorations>()) {
@@ -117,7 +117,7 @@ void TarvoSprite::InitTarvoFromPrefab(GameManager& gm, int col, int row, bool is
     InitTarvoThatHasPrefab(gm, col, row, isAnim);
 }
 
-void TarvoSprite::InitTarvoThatHasPrefab(GameManager& gm, int col, int row, bool isAnim)
+void TarvoSprite::InitTarvoThatHasPrefab(GameManagerState& gm, int col, int row, bool isAnim)
 {
     x = col + (row % 2) * 0.5;
     y = row + gm.WallDrops;
@@ -135,7 +135,7 @@ void TarvoSprite::InitTarvoThatHasPrefab(GameManager& gm, int col, int row, bool
     }
 }
 
-void TarvoSprite::InitTarvoFromPrefab(GameManager& gm, const std::string& name, engine::GameObject* parent,
+void TarvoSprite::InitTarvoFromPrefab(GameManagerState& gm, const std::string& name, engine::GameObject* parent,
                                       engine::Vec2 position, bool show)
 {
     CreateInstance(gm, name, parent);
@@ -144,7 +144,7 @@ void TarvoSprite::InitTarvoFromPrefab(GameManager& gm, const std::string& name, 
     instTarvo->SetActive(show);
 }
 
-void TarvoSprite::InitRowBuilderFromPrefab(GameManager& gm)
+void TarvoSprite::InitRowBuilderFromPrefab(GameManagerState& gm)
 {
     CreateInstance(gm, "rowBuilder", &gm.PieceContainer());
     InitRowBuilderTarvoThatHasPrefab();

@@ -2,7 +2,7 @@
 #include "play/Timing.h"
 
 #include "engine/core/Time.h"
-#include "flow/GameManager.h"
+#include "play/GameManagerState.h"
 #include "player/PlayerData.h"
 
 #include <algorithm>
@@ -92,7 +92,7 @@ void Timing::Cycle(int minimumPeriodMs, float speed)
     }
 }
 
-void Timing::TimerCycle(GameManager& controller)
+void Timing::TimerCycle(GameManagerState& controller)
 {
     const GameMode mode = controller.Mode;
     const int period = FollowsFrameDelay(mode) ? PlayerData::MinimumFramePeriod() : kMenuFramePeriod;

@@ -11,7 +11,7 @@ class Clock;
 
 namespace tarvo {
 
-class GameManager;
+class GameManagerState;
 
 // The single clock of play. Times are milliseconds of the monotonic clock (never UTC); one unit
 // of play time is 30 ms of frame time, and `timefactor` is the frame's length in those units.
@@ -42,15 +42,15 @@ public:
 
     // The cycle at the end of every frame's display: the limiter for the controller's mode, then,
     // in time attack and Armageddon, the creeping danger meter with its timed drops.
-    void TimerCycle(GameManager& controller);
+    void TimerCycle(GameManagerState& controller);
     // Time attack: the ceiling comes down a row.
-    void TimeAttackDrop(GameManager& controller);
+    void TimeAttackDrop(GameManagerState& controller);
     // Armageddon: the board moves down a row under a new random top row; nothing on an empty board.
-    void ArmageddonDrop(GameManager& controller);
+    void ArmageddonDrop(GameManagerState& controller);
     // Clears the lowest occupied row and numberOfLevels rows above it (a revive).
-    void ArmageddonExplodeBottomRows(int numberOfLevels, GameManager& controller);
+    void ArmageddonExplodeBottomRows(int numberOfLevels, GameManagerState& controller);
     // The lowest row (17 up to 0) with a piece in a live column; -1 on an empty board.
-    static int LowestOccupiedRow(const GameManager& controller);
+    static int LowestOccupiedRow(const GameManagerState& controller);
 
     void SetFan2Timer() { Fanfare2Start = timeGetTime(); }
     std::int64_t Fan2TimeElapsed() const { return timeGetTime() - Fanfare2Start; }
@@ -80,7 +80,7 @@ public:
     int StepSetCount = 0;
 
 private:
-    void CreepDanger(GameManager& controller);
+    void CreepDanger(GameManagerState& controller);
 
     engine::Clock& m_clock;
 };

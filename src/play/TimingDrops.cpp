@@ -1,9 +1,10 @@
 // The clock in play: the creeping danger meter and the timed drops of time attack and Armageddon.
 #include "play/Timing.h"
 
-#include "flow/GameManager.h"
 #include "play/DrawingRoutines.h"
+#include "play/GameManagerState.h"
 #include "play/GlobalMembers.h"
+#include "play/KaboomSprite.h"
 #include "play/RandomGenerator.h"
 #include "play/TarvoDecorations.h"
 
@@ -26,10 +27,10 @@ void HideSpokesAndBox(TarvoSprite& piece)
 
 } // namespace
 
-void Timing::CreepDanger(GameManager& controller)
+void Timing::CreepDanger(GameManagerState& controller)
 {
     const bool timeAttack = controller.LastDifficulty == DIFF_TIME_ATTACK;
-    if (controller.Mode != MODE_PLAYGAME || AskHook(controller.hooks.ExplosionActive) || !TarvoSprite::NoSinkers ||
+    if (controller.Mode != MODE_PLAYGAME || KaboomSprite::ExplosionActive() || !TarvoSprite::NoSinkers ||
         DangerCreepTime == 0 || controller.WeDied || !ReadyToLaunch || (timeAttack && controller.FirstTimeWait)) {
         return;
     }
@@ -51,16 +52,16 @@ void Timing::CreepDanger(GameManager& controller)
     }
 }
 
-void Timing::TimeAttackDrop(GameManager& controller)
+void Timing::TimeAttackDrop(GameManagerState& controller)
 {
     DrawingRoutines::Instance().CounterInterval = 0;
     DangerCreep = 0.0f;
     DangerCreepTime = StartTime;
     ++controller.WallDrops;
-    CallHook(controller.hooks.SetupWallDrop);
+    controller.SetupWallDrop();
 }
 
-int Timing::LowestOccupiedRow(const GameManager& controller)
+int Timing::LowestOccupiedRow(const GameManagerState& controller)
 {
     const int columns = DrawingRoutines::Instance().kBallColumns;
     for (int row = kGridSize - 2; row >= 0; --row) {
@@ -73,7 +74,7 @@ int Timing::LowestOccupiedRow(const GameManager& controller)
     return -1;
 }
 
-void Timing::ArmageddonDrop(GameManager& controller)
+void Timing::ArmageddonDrop(GameManagerState& controller)
 {
     const int lowest = LowestOccupiedRow(controller);
     if (lowest < 0) {
@@ -111,10 +112,10 @@ void Timing::ArmageddonDrop(GameManager& controller)
     DangerCreepTime = StartTime;
     // Each drop makes the next come 10 % sooner.
     DangerCreepDivisor *= 0.9f;
-    CallHook(controller.hooks.SetupWallDrop);
+    controller.SetupWallDrop();
 }
 
-void Timing::ArmageddonExplodeBottomRows(int numberOfLevels, GameManager& controller)
+void Timing::ArmageddonExplodeBottomRows(int numberOfLevels, GameManagerState& controller)
 {
     const int lowest = LowestOccupiedRow(controller);
     if (lowest < 0) {

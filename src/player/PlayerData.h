@@ -1,7 +1,7 @@
 // The player record: every stored setting, statistic, table, balance and identity of the player.
 #pragma once
 
-#include "play/TarvoType.h"
+#include "base/TarvoType.h"
 #include "player/DateTime.h"
 #include "player/Difficulty.h"
 #include "player/PlayerDataKeys.h"
@@ -68,6 +68,8 @@ public:
     static void Bind(engine::PreferenceStore& store, Sources sources = {});
     static void Unbind();
     static DateTime UtcNow();
+    // The level loader's current level; 0 when the run has no level source.
+    static int CurrentLevel();
 
     // Sound and music.
     inline static constexpr Property<int> SoundVolume{.key = KEY_SOUND_VOLUME, .defaultValue = 70};

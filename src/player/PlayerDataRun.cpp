@@ -50,8 +50,7 @@ int FirezoneDifficulty()
     if (difficulty != DIFF_JOURNEY) {
         return difficulty;
     }
-    const auto& currentLevel = Run().sources.currentLevel;
-    const int level = currentLevel ? currentLevel() : 0;
+    const int level = PlayerData::CurrentLevel();
     return level <= 3 ? level : 4;
 }
 
@@ -115,6 +114,12 @@ DateTime PlayerData::UtcNow()
 {
     const auto& utcNow = Run().sources.utcNow;
     return DateTime::FromTimePoint(utcNow ? utcNow() : std::chrono::system_clock::now());
+}
+
+int PlayerData::CurrentLevel()
+{
+    const auto& currentLevel = Run().sources.currentLevel;
+    return currentLevel ? currentLevel() : 0;
 }
 
 std::array<bool, PlayerData::kBackgrounds>& PlayerData::UseBkg()

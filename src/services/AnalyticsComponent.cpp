@@ -3,7 +3,6 @@
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Log.h"
-#include "play/LevelLoader.h"
 #include "player/PlayerData.h"
 #include "services/AnalyticsNames.h"
 
@@ -105,7 +104,7 @@ void AnalyticsComponent::LogEvent(const std::string& name, const std::vector<Par
 
 std::string AnalyticsComponent::levelNameAsString()
 {
-    return std::string(EnumeratorName(PlayerData::difficulty())) + "_" + std::to_string(LoadLevs::Instance().CurrLevel);
+    return std::string(EnumeratorName(PlayerData::difficulty())) + "_" + std::to_string(PlayerData::CurrentLevel());
 }
 
 void AnalyticsComponent::TrackScreen(const std::string& screenName)

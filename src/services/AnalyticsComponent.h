@@ -2,11 +2,11 @@
 // user id, the user property and the active-day counting.
 #pragma once
 
-#include "economy/GoodieType.h"
+#include "base/GameMode.h"
+#include "base/GoodieType.h"
+#include "base/TarvoType.h"
 #include "engine/core/Component.h"
 #include "engine/services/Analytics.h"
-#include "flow/GameMode.h"
-#include "play/TarvoType.h"
 #include "player/DateTime.h"
 #include "player/Difficulty.h"
 
@@ -259,8 +259,13 @@ public:
     static void ArenaFunctionCalledBeforeLaunched(const std::string& function);
 
     // Modes, application life and pausing.
+    // Which mode changes remote configuration asks to hear about.
+    struct SetModeReports {
+        bool everyChange = false;
+        bool invalidChange = false;
+    };
     static void SetMode(GameMode current, GameMode next, GameMode currentOld, GameMode nextOld, SetGameModeType type,
-                        bool invalid);
+                        bool invalid, SetModeReports reports);
     static void OnApplicationPauseEvent(bool paused);
     static void OnApplicationQuitEvent();
     static void PauseGame();

@@ -1,7 +1,6 @@
 // Analytics: one operation per reportable happening, each assembling its event's parameters.
 #include "services/AnalyticsComponent.h"
 
-#include "economy/RemoteConfigSettings.h"
 #include "services/AnalyticsNames.h"
 
 namespace tarvo {
@@ -96,17 +95,17 @@ void AnalyticsComponent::ArenaFunctionCalledBeforeLaunched(const std::string& fu
 // Modes, application life and pausing.
 
 void AnalyticsComponent::SetMode(GameMode current, GameMode next, GameMode currentOld, GameMode nextOld,
-                                 SetGameModeType type, bool invalid)
+                                 SetGameModeType type, bool invalid, SetModeReports reports)
 {
     std::vector<ParameterForAnalytics> parameters{
         {PARAM_CURRENT_MODE, EnumeratorName(current)},        {PARAM_NEW_MODE, EnumeratorName(next)},
         {PARAM_CURRENT_OLD_MODE, EnumeratorName(currentOld)}, {PARAM_NEW_OLD_MODE, EnumeratorName(nextOld)},
         {PARAM_SET_GAME_MODE_TYPE, EnumeratorName(type)},
     };
-    if (invalid && RemoteConfigSettings::instance().ReportInvalidSetModeToAnalytics()) {
+    if (invalid && reports.invalidChange) {
         LogEvent(EVT_SET_MODE_INVALID, parameters);
     }
-    if (RemoteConfigSettings::instance().ReportSetModeToAnalytics()) {
+    if (reports.everyChange) {
         parameters.push_back(Parameter::Flag(PARAM_SET_GAME_MODE_INVALID, invalid));
         LogEvent(EVT_SET_MODE, parameters);
     }

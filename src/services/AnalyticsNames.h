@@ -1,9 +1,9 @@
 // Enumerator names of the game's enumerations, as analytics reports them ("DIFF_HARD", "WildCard").
 #pragma once
 
-#include "economy/GoodieType.h"
-#include "flow/GameMode.h"
-#include "play/TarvoType.h"
+#include "base/GameMode.h"
+#include "base/GoodieType.h"
+#include "base/TarvoType.h"
 #include "player/Difficulty.h"
 
 namespace tarvo {

@@ -1,7 +1,6 @@
 // The tournament bridge's calls: the launch check and its report, the forwarding and the safe values.
 #include "tourney/ArenaCrossPlatformTarvoBridge.h"
 
-#include "flow/GameManagerHooks.h"
 #include "play/RandomGenerator.h"
 #include "services/AnalyticsComponent.h"
 
@@ -161,13 +160,6 @@ void ArenaCrossPlatformTarvoBridge::UpdateProgression(MatchRules values, std::fu
     } else if (onFailure) {
         onFailure("no tournament platform");
     }
-}
-
-void ArenaCrossPlatformTarvoBridge::WireMatchHooks(GameManagerHooks& hooks)
-{
-    hooks.InMatch = [] { return IsMatchInProgress(); };
-    hooks.ReportMatchScore = [](int score) { UpdatePlayersCurrentScore(score); };
-    hooks.AbortMatch = [] { AbortMatch(); };
 }
 
 int ArenaCrossPlatformTarvoBridge::Random::Range(int min, int max)

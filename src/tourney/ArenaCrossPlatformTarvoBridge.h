@@ -11,8 +11,6 @@
 
 namespace tarvo {
 
-struct GameManagerHooks;
-
 class ArenaCrossPlatformTarvoBridge final {
 public:
     ArenaCrossPlatformTarvoBridge() = delete;
@@ -54,9 +52,6 @@ public:
                                std::function<void(const std::string& reason)> onFailure);
     static void UpdateProgression(MatchRules values, std::function<void()> onSuccess,
                                   std::function<void(const std::string& reason)> onFailure);
-
-    // The controller's match hooks: in a match, score increments and aborts go to the platform.
-    static void WireMatchHooks(GameManagerHooks& hooks);
 
     class Random final {
     public:

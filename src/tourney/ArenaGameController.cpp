@@ -3,7 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "flow/GameManager.h"
+#include "play/GameManagerState.h"
 #include "player/PlayerData.h"
 #include "tourney/ArenaCrossPlatformTarvoBridge.h"
 
@@ -40,7 +40,7 @@ void ArenaGameController::OnMatchWillBegin(const engine::TournamentMatch& match)
     // The controller found in the running scene starts the new game at once; without one the
     // game scene is loaded and its controller starts the game on its own start-up.
     engine::Scene& scene = GetScene();
-    if (auto* gm = scene.FindComponent<GameManager>()) {
+    if (auto* gm = scene.FindComponent<GameManagerState>()) {
         gm->SetMode(MODE_NEWGAME, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
     } else {
         scene.LoadScene(GameSceneName);

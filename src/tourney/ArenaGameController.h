@@ -2,9 +2,9 @@
 // into the player record, the progression values it exchanges, and the volume synchronisation.
 #pragma once
 
+#include "base/SingletonComponent.h"
+#include "base/TarvoType.h"
 #include "engine/services/TournamentPlatform.h"
-#include "play/SingletonComponent.h"
-#include "play/TarvoType.h"
 #include "player/DateTime.h"
 
 #include <functional>

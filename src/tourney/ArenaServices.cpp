@@ -1,11 +1,11 @@
 // Making the run's tournament platform and binding the game to it.
 #include "tourney/ArenaServices.h"
 
+#include "audio/AudioManager.h"
+#include "base/ResourceTexts.h"
 #include "engine/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
-#include "flow/audio/AudioManager.h"
-#include "play/ResourceTexts.h"
 #include "tourney/ArenaCrossPlatformTarvoBridge.h"
 #include "tourney/ArenaGameController.h"
 #include "tourney/ArenaScreens.h"

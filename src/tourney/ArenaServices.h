@@ -1,5 +1,5 @@
 // The run's tournament platform and everything bound to it: the bridge, the match delegate, the
-// lobby and results screens, and the controller's and audio manager's ways into the platform.
+// lobby and results screens, and the audio manager's way into the platform.
 #pragma once
 
 #include "engine/services/TournamentPlatform.h"
@@ -19,8 +19,7 @@ public:
     // The platform keeps "arena.db" in the data folder and offers the match types of the
     // resource "tournament/matches"; TARVO_ARENA_SUBMISSION_FAILURES scripts failed submissions.
     // The engine's dispatcher, platform and scene must outlive this.
-    // Each game controller's match hooks are wired when its scene is made. With a run seed the
-    // matches' seeds follow from it, so a scripted run plays the same matches every time.
+    // With a run seed the matches' seeds follow from it, so a scripted run plays the same matches every time.
     ArenaServices(engine::Engine& engine, std::optional<std::uint64_t> runSeed);
     // Unbinds the bridge and the audio manager's volume calls, so nothing reaches a platform that is gone.
     ~ArenaServices();

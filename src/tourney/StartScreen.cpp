@@ -1,6 +1,8 @@
 // The start screen: its panels, the wait for remote configuration, and its buttons.
 #include "tourney/StartScreen.h"
 
+#include "audio/AudioClipExtension.h"
+#include "audio/AudioManager.h"
 #include "economy/RemoteConfigSettings.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -10,9 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "flow/GameManager.h"
-#include "flow/audio/AudioClipExtension.h"
-#include "flow/audio/AudioManager.h"
+#include "play/GameManagerState.h"
 #include "play/UrlEscape.h"
 #include "player/PlayerData.h"
 #include "services/AnalyticsComponent.h"
@@ -93,7 +93,7 @@ void ArenaStartScreen::Start()
 
 engine::Routine ArenaStartScreen::remoteConfigWait()
 {
-    const engine::RoutineId wait = StartRoutine(GameManager::WaitForRemoteConfiguration(*this));
+    const engine::RoutineId wait = StartRoutine(GameManagerState::WaitForRemoteConfiguration(*this));
     if (GetScene().Routines().IsRunning(wait)) {
         co_await engine::WaitUntil{[this, wait] { return !GetScene().Routines().IsRunning(wait); }};
     }
@@ -270,7 +270,7 @@ void ArenaStartScreen::StartGameScene(engine::Scene& scene)
         scene.LoadScene(kGameSceneName);
         return;
     }
-    if (GameManager* gm = scene.FindComponent<GameManager>()) {
+    if (GameManagerState* gm = scene.FindComponent<GameManagerState>()) {
         gm->SetMode(MODE_NEWGAME, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
     }
 }

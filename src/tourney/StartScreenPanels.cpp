@@ -6,7 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Label.h"
-#include "flow/GameManager.h"
+#include "play/GameManagerState.h"
 
 #include <algorithm>
 
@@ -136,7 +136,7 @@ PrivacyPanel BuildPrivacyPanel(StartScreenUi& ui, engine::GameObject& parent, st
     return panel;
 }
 
-void ShowPrivacyOptIn(GameManager& gm, std::function<void()> onAccept)
+void ShowPrivacyOptIn(GameManagerState& gm, std::function<void()> onAccept)
 {
     engine::Scene& scene = gm.GetScene();
     engine::GameObject& holder = scene.CreateObject(kOptInObject, &gm.GetGameObject());
@@ -147,7 +147,7 @@ void ShowPrivacyOptIn(GameManager& gm, std::function<void()> onAccept)
     BuildPrivacyPanel(ui, ui.Root(), std::move(onAccept));
 }
 
-void HidePrivacyOptIn(GameManager& gm)
+void HidePrivacyOptIn(GameManagerState& gm)
 {
     if (engine::GameObject* holder = gm.GetGameObject().FindChild(kOptInObject)) {
         gm.GetScene().Destroy(*holder);

@@ -11,7 +11,7 @@
 
 namespace tarvo {
 
-class GameManager;
+class GameManagerState;
 
 namespace StartScreenPanels {
 
@@ -36,8 +36,8 @@ PrivacyPanel BuildPrivacyPanel(StartScreenUi& ui, engine::GameObject& parent, st
 
 // The opt-in over the game scene (the game controller's own, for a run that skipped the start
 // screen); HidePrivacyOptIn takes it away.
-void ShowPrivacyOptIn(GameManager& gm, std::function<void()> onAccept);
-void HidePrivacyOptIn(GameManager& gm);
+void ShowPrivacyOptIn(GameManagerState& gm, std::function<void()> onAccept);
+void HidePrivacyOptIn(GameManagerState& gm);
 
 } // namespace StartScreenPanels
 

@@ -2,11 +2,11 @@
 // game's own pictures at their pixel sizes, pressed with the pointer or chosen with the keyboard.
 #pragma once
 
+#include "base/TarvoType.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
 #include "engine/render/Renderer.h"
-#include "play/TarvoType.h"
 
 #include <deque>
 #include <functional>

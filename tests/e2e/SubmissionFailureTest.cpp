@@ -3,7 +3,7 @@
 #include "E2eSupport.h"
 #include "engine/render/PixelImage.h"
 #include "engine/services/TournamentStore.h"
-#include "tourney/ScoreSubmission.h"
+#include "flow/ScoreSubmission.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ TEST(SubmissionFailure, ATryAfterTwoScriptedFailuresIsCountedOnce)
     const std::string& log = played.run.result.err;
     EXPECT_EQ(played.failedTries, 2) << log;
     EXPECT_NE(log.find("OnArenaSubmitScoreSuccessMainThread"), std::string::npos) << log;
-    EXPECT_EQ(log.find(std::string(tarvo::ScoreSubmission::kNotSubmittedMessage)), std::string::npos) << log;
+    EXPECT_EQ(log.find("was not submitted"), std::string::npos) << log;
     EXPECT_EQ(log.find("tarvo error"), std::string::npos) << log;
     EXPECT_EQ(played.run.summary["scene"], "StartScene") << played.run.summary.dump();
     EXPECT_EQ(played.counted, 1u);
@@ -63,14 +63,14 @@ TEST(SubmissionFailure, ATryAfterTwoScriptedFailuresIsCountedOnce)
     EXPECT_LT(played.red, 20);
 }
 
-TEST(SubmissionFailure, WhenEveryTryFailsThePlayerIsToldAndNothingIsCounted)
+TEST(SubmissionFailure, WhenEveryTryFailsNothingIsCountedAndTheLogSaysSo)
 {
     testsupport::TempDir dir;
     const FailedRun played = PlayWithFailures(dir, tarvo::ScoreSubmission::kAttempts);
     ASSERT_EQ(played.run.result.exitCode, 0) << played.run.result.err;
     const std::string& log = played.run.result.err;
     EXPECT_EQ(played.failedTries, tarvo::ScoreSubmission::kAttempts) << log;
-    EXPECT_NE(log.find(std::string(tarvo::ScoreSubmission::kNotSubmittedMessage)), std::string::npos) << log;
+    EXPECT_NE(log.find("was not submitted after 3 tries; the match does not count it"), std::string::npos) << log;
     EXPECT_EQ(log.find("OnArenaSubmitScoreSuccessMainThread"), std::string::npos) << log;
     EXPECT_EQ(log.find("tarvo error"), std::string::npos) << log;
     EXPECT_EQ(played.run.summary["scene"], "StartScene") << played.run.summary.dump();

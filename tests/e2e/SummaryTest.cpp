@@ -105,7 +105,7 @@ TEST(SummaryEndToEnd, ALossShowsTheSummaryWithItsTextsInPlace)
     EXPECT_LT(corner.r + corner.g + corner.b, 3 * 120);
 }
 
-TEST(SummaryEndToEnd, AScoreOutsideAMatchIsTriedAgainThenThePlayerIsToldAndNothingIsCounted)
+TEST(SummaryEndToEnd, AScoreOutsideAMatchIsTriedAgainThenNothingIsCountedAndTheLogSaysSo)
 {
     testsupport::TempDir dir;
     const auto run = e2e::RunGame(dir, kShotsToALoss, 2400, kEvilPastTheTutorial);
@@ -114,7 +114,7 @@ TEST(SummaryEndToEnd, AScoreOutsideAMatchIsTriedAgainThenThePlayerIsToldAndNothi
     const std::string& log = run.result.err;
     // Submitted by the popup itself, then three tries.
     EXPECT_EQ(e2e::Occurrences(log, "Fail: "), 3) << log;
-    EXPECT_NE(log.find("Your score could not be submitted."), std::string::npos) << log;
+    EXPECT_NE(log.find("was not submitted after 3 tries; the match does not count it"), std::string::npos) << log;
     engine::TournamentStore store(dir / "data" / "arena.db");
     EXPECT_TRUE(store.BestResults("", 10).empty());
 }

@@ -2,11 +2,11 @@
 // in-memory store, the real fetcher and analytics written to a temporary file.
 #pragma once
 
+#include "base/ResourceTexts.h"
 #include "economy/RemoteConfigSettings.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/net/CurlFetcher.h"
 #include "engine/services/LocalRemoteConfig.h"
-#include "play/ResourceTexts.h"
 #include "services/AnalyticsLog.h"
 
 #include <gtest/gtest.h>

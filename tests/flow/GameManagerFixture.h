@@ -1,7 +1,8 @@
-// A bare scene with its own clock, screen and input, holding one game controller, with the
-// analytics it reports recorded in memory.
+// A bare scene with its own clock, screen and input, holding one game controller wired as the game
+// wires it, with the analytics it reports recorded in memory.
 #pragma once
 
+#include "app/GameBootstrap.h"
 #include "engine/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -13,6 +14,7 @@
 #include "play/Timing.h"
 #include "player/PlayerData.h"
 #include "services/AnalyticsComponent.h"
+#include "tourney/ArenaCrossPlatformTarvoBridge.h"
 
 #include <algorithm>
 #include <chrono>
@@ -73,12 +75,14 @@ struct GameManagerScene {
     engine::Engine services;
     engine::MemoryPreferenceStore preferences;
     engine::Scene scene{time};
+    tarvo::GameWiring wiring;
     tarvo::GameManager* gm = nullptr;
 
     GameManagerScene()
     {
         tarvo::AnalyticsComponent::Reset();
         tarvo::AnalyticsComponent::Bind({&analytics, nullptr, nullptr});
+        tarvo::ArenaCrossPlatformTarvoBridge::Reset();
         tarvo::DrawingRoutines::ResetInstance();
         tarvo::Timing::Create(clock);
         tarvo::PlayerData::Bind(preferences);
@@ -89,9 +93,11 @@ struct GameManagerScene {
         services.screen = &screen;
         scene.SetEngine(&services);
         gm = &scene.CreateObject("GameManager").AddComponent<tarvo::GameManager>();
+        wiring.Wire(*gm);
     }
     ~GameManagerScene()
     {
+        tarvo::ArenaCrossPlatformTarvoBridge::Reset();
         tarvo::AnalyticsComponent::Reset();
         tarvo::DrawingRoutines::ResetInstance();
         tarvo::Timing::Reset();

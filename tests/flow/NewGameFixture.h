@@ -4,11 +4,11 @@
 
 #include "GameManagerFixture.h"
 
+#include "base/ResourceTexts.h"
 #include "engine/store/PreferenceStore.h"
 #include "play/LevelData.h"
 #include "play/LevelLoader.h"
 #include "play/RandomGenerator.h"
-#include "play/ResourceTexts.h"
 #include "player/PlayerData.h"
 
 #include <gtest/gtest.h>

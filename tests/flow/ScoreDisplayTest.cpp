@@ -116,11 +116,10 @@ TEST_F(ScoreDisplay, AWonTutorialGameEndsWithItsMessageInsteadOfTheSummary)
 {
     PlayerData::difficulty.Set(DIFF_HARD);
     PlayerData::TutorialCompleted.Set(false);
-    gm.arena.ShowPreGamePopup = [](std::string_view, std::function<void()>) {};
     gm.Mode = MODE_BONUS;
     gm.DoBonus();
     EXPECT_EQ(gm.Mode, MODE_DO_NOTHING);
-    EXPECT_TRUE(gm.PreGamePopupShowing);
+    EXPECT_EQ(gm.PreGameMessage, GameManager::TUTORIAL_DONE_POPUP_MSG);
     EXPECT_EQ(gm.GetSummaryPopup().GetPhase(), SummaryPopup::Phase::Hidden);
 }
 

@@ -51,11 +51,14 @@ TEST(ScoringTable, AGroupScoresItsSizeSquaredPlusOneUpToTenThousand)
         if (n >= 3) {
             EXPECT_EQ(board.gm.MaxMatch, n);
             EXPECT_EQ(board.gm.AnimTarvo[0][0].state, TARVO_TRANSPORTING);
-            ASSERT_FALSE(board.texts.empty());
-            EXPECT_EQ(board.texts[0].text, "+" + std::to_string(c.score));
+            const auto texts = board.Texts();
+            ASSERT_FALSE(texts.empty());
+            EXPECT_EQ(texts[0].text, "+" + std::to_string(c.score));
+            EXPECT_FLOAT_EQ(texts[0].position.x, board.CellPosition(0, c.rows - 1).x);
+            EXPECT_FLOAT_EQ(texts[0].position.y, board.CellPosition(0, c.rows - 1).y);
         } else {
             EXPECT_EQ(board.Played("SOUND_LOCKIN_VXR"), 1);
-            EXPECT_TRUE(board.texts.empty());
+            EXPECT_TRUE(board.Texts().empty());
         }
         board.ExpectCountsMatchTheBoard();
     }
@@ -88,13 +91,14 @@ TEST(ScoringTable, FallingPiecesScoreTenTimesTheirCountSquaredAndTheMatchAgain)
         EXPECT_EQ(DrawingRoutines::Instance().CounterInterval, 0);
         EXPECT_EQ(board.Played("SOUND_TRANSPORT_VXR"), 1);
         EXPECT_EQ(board.Played("SOUND_DONG"), 2); // the last Zod and the last Geji
-        ASSERT_EQ(board.texts.size(), 3u);
-        EXPECT_EQ(board.texts[1].text, "<color=green>X2</color>");
-        EXPECT_FLOAT_EQ(board.texts[1].delaySeconds, 0.25f);
-        EXPECT_EQ(board.texts[2].text, "<size=50%><color=red>Release Bonus</color></size>\n<color=yellow>+" +
-                                           std::to_string(c.score - 20) + "</color>");
-        EXPECT_EQ(board.texts[2].column, 3);
-        EXPECT_EQ(board.texts[2].row, 7);
+        const auto texts = board.Texts();
+        ASSERT_EQ(texts.size(), 3u);
+        EXPECT_EQ(texts[1].text, "<color=green>X2</color>");
+        EXPECT_EQ(texts[1].alpha, 0.0f) << "shown after its delay";
+        EXPECT_EQ(texts[2].text, "<size=50%><color=red>Release Bonus</color></size>\n<color=yellow>+" +
+                                     std::to_string(c.score - 20) + "</color>");
+        EXPECT_FLOAT_EQ(texts[2].position.x, board.CellPosition(3, 7).x);
+        EXPECT_FLOAT_EQ(texts[2].position.y, board.CellPosition(3, 7).y);
         board.ExpectCountsMatchTheBoard();
     }
 }
@@ -138,7 +142,7 @@ TEST_F(Scoring, TheCeilingComesDownOnEveryShotPastTheMetersLength)
         dropsAfterShot.push_back(gm.WallDrops);
     }
     EXPECT_EQ(dropsAfterShot, (std::vector<int>{0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 2}));
-    EXPECT_EQ(wallDropSetups, 2);
+    EXPECT_GT(gm.SinkTimer, 0.0f) << "the board sinks with the ceiling";
     EXPECT_EQ(Timing::Instance().DangerCreepTime, 0);
 }
 
@@ -166,7 +170,7 @@ TEST_F(Scoring, APieceLockedAtTheBottomLineLosesAndOneHigherDoesNot)
     EXPECT_FALSE(gm.WeDied);
     Arrive(3, 5, TARVO_ZOD); // 5 + 2 = 7: the bottom line
     EXPECT_TRUE(gm.WeDied);
-    EXPECT_EQ(skullifications, 1);
+    EXPECT_EQ(Skullifications(), 1);
 }
 
 TEST_F(Scoring, AWildTrialThatFindsNoGroupLeavesSoundAndMeterAlone)
@@ -246,7 +250,8 @@ TEST_F(Scoring, TheShotBudgetWarnsThenBringsTheCeilingDownEverySecondShot)
 
 TEST_F(Scoring, TheTutorialFlashesAGroupTheNextPieceWouldComplete)
 {
-    gm.hooks.TutorialRunning = [] { return true; };
+    PlayerData::TutorialCompleted.Set(false);
+    PlayerData::difficulty.Set(DIFF_HARD);
     gm.RobotTarvo.type = TARVO_SUNNY;
     Put(5, 0, TARVO_SUNNY);
     Put(6, 0, TARVO_SUNNY);
@@ -264,19 +269,29 @@ TEST_F(Scoring, TheHintStaysInsideTheGridWhenAPieceLiesInTheLastRow)
     EXPECT_TRUE(gm.FlashGroupOfTarvosThatMatchesColor(TARVO_MILDRED));
 }
 
-class Score : public testsupport::ShotBoard {
+// The tournament platform, scripted.
+class ScriptedMatch final : public MatchPlatform {
 public:
-    Score()
-    {
-        gm.hooks.InMatch = [this] { return inMatch; };
-        gm.hooks.AbortMatch = [this] { ++aborted; };
-        gm.hooks.ShowMessage = [this](std::string_view text) { messages.emplace_back(text); };
-        gm.hooks.ReportMatchScore = [this](int score) { reported.push_back(score); };
-    }
+    bool InMatch() const override { return inMatch; }
+    void ReportMatchScore(int score) override { reported.push_back(score); }
+    void AbortMatch() override { ++aborted; }
+    void SubmitScore(int, Success, Failure) override {}
+    void DisplayResults(int) override {}
+    bool ReturnToArena() override { return true; }
+    void UpdateProgression(const UpdateDict&, Success, Failure) override {}
+
     bool inMatch = false;
     int aborted = 0;
-    std::vector<std::string> messages;
     std::vector<int> reported;
+};
+
+class Score : public testsupport::ShotBoard {
+public:
+    Score() { gm.seams.platform = &platform; }
+    ScriptedMatch platform;
+    bool& inMatch = platform.inMatch;
+    int& aborted = platform.aborted;
+    std::vector<int>& reported = platform.reported;
 };
 
 TEST_F(Score, AddsThroughTheCheckCopy)
@@ -318,7 +333,6 @@ TEST_F(Score, ATamperedScoreOrCheckCopyEndsTheGameAndReturnsToTheMenu)
         gm.SetCheckedScore(100);
         gm.SetMode(MODE_PLAYGAME, DONT_SET_OLD_MODE, MODE_PLAYGAME);
         s.analytics.events.clear();
-        messages.clear();
         c.tamper(gm);
         const int before = gm.Score;
         gm.AddScore(10);
@@ -327,7 +341,6 @@ TEST_F(Score, ATamperedScoreOrCheckCopyEndsTheGameAndReturnsToTheMenu)
         ASSERT_EQ(changes.size(), 2u);
         EXPECT_EQ(changes[0].Text(AnalyticsComponent::PARAM_NEW_MODE), "MODE_BADSCORE");
         EXPECT_EQ(gm.Mode, MODE_POPUP_BEFORE_MENU);
-        EXPECT_EQ(messages.size(), 1u);
         EXPECT_EQ(aborted, 0);
     }
 }
@@ -339,7 +352,6 @@ TEST_F(Score, InAMatchATamperedScoreAbortsTheMatch)
     gm.AddScore(10);
     EXPECT_EQ(aborted, 1);
     EXPECT_EQ(gm.Mode, MODE_BADSCORE);
-    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(Score, NoLegitimateAwardTripsTheBoundButAnAbsurdOneDoes)

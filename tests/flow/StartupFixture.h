@@ -3,6 +3,7 @@
 #pragma once
 
 #include "GameManagerFixture.h"
+#include "base/ResourceTexts.h"
 #include "economy/RemoteConfigSettings.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Dispatcher.h"
@@ -10,7 +11,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/Texture.h"
-#include "play/ResourceTexts.h"
 #include "support/TempDir.h"
 
 #include <fstream>
@@ -192,6 +192,7 @@ struct StartupScene : testsupport::GameManagerScene {
         Step();
         analytics.events.clear();
         gm = &scene.CreateObject("GameManager").AddComponent<tarvo::GameManager>();
+        wiring.Wire(*gm);
         gm->startsUpWithScene = true;
     }
     // Frames (with real pauses, for the fetcher's worker) until `done` or about five seconds.

@@ -12,28 +12,44 @@
 namespace tarvo {
 namespace {
 
+// The tournament platform, scripted: submissions count, the progression store fails (the check
+// follows all the same).
+struct ScriptedPlatform final : MatchPlatform {
+    int submitted = 0;
+    std::vector<UpdateDict> progression;
+
+    bool InMatch() const override { return true; }
+    void ReportMatchScore(int) override {}
+    void AbortMatch() override {}
+    void SubmitScore(int, Success ok, Failure) override
+    {
+        ++submitted;
+        ok();
+    }
+    void DisplayResults(int) override {}
+    bool ReturnToArena() override { return true; }
+    void UpdateProgression(const UpdateDict& update, Success, Failure failed) override
+    {
+        progression.push_back(update);
+        failed("scripted failure");
+    }
+};
+
 class Summary : public ::testing::Test {
 protected:
     testsupport::GameManagerScene s;
     GameManager& gm = *s.gm;
     SummaryPopup& popup = gm.GetSummaryPopup();
-    int submitted = 0;
-    std::vector<ScoreSubmissionServices::UpdateDict> progression;
+    ScriptedPlatform platform;
+    int& submitted = platform.submitted;
+    std::vector<MatchPlatform::UpdateDict>& progression = platform.progression;
 
     void SetUp() override
     {
         PlayerData::TutorialCompleted.Set(true);
         PlayerData::difficulty.Set(DIFF_EASY);
         PlayerData::GameTypeId.Set(6);
-        gm.arena.SubmitScore = [this](int, ScoreSubmissionServices::Success ok, ScoreSubmissionServices::Failure) {
-            ++submitted;
-            ok();
-        };
-        gm.arena.UpdateProgression = [this](const ScoreSubmissionServices::UpdateDict& update,
-                                            ScoreSubmissionServices::Success, ScoreSubmissionServices::Failure failed) {
-            progression.push_back(update);
-            failed("scripted failure"); // the check follows all the same
-        };
+        gm.seams.platform = &platform;
     }
     // The clock's frame limiter may stretch a frame: time is read from the clock, not counted.
     double Now() const { return s.time.RealtimeSinceStartup(); }
@@ -171,11 +187,8 @@ TEST_F(Summary, ACountAboveItsBestIsStoredPulsedAndSent)
 
 TEST_F(Summary, ATutorialGameShowsNoBestsSendsNothingAndGoesStraightToTheCheck)
 {
-    gm.hooks.TutorialRunning = [] { return true; };
     PlayerData::difficulty.Set(DIFF_HARD);
     PlayerData::TutorialCompleted.Set(false);
-    bool played = false;
-    gm.arena.Play = [&played] { played = true; };
     gm.TotalMatches = 40;
     popup.ShowPopup(gm, 800, 0, 0);
     for (const std::string* best : {&popup.TotalTransportedBest, &popup.TotalDroppedBest, &popup.MaxTransportedBest,

@@ -1,12 +1,12 @@
 // The game screen: the background set-up after a layout, the danger meter and its alarm, the
 // ceiling's easing, the turret's turn, the pose frames of the pieces, and where things land.
+#include "audio/AudioManager.h"
+#include "audio/SoundBank.h"
 #include "engine/audio/NullAudioMixer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "flow/GameManagerFixture.h"
-#include "flow/audio/AudioManager.h"
-#include "flow/audio/SoundBank.h"
 #include "play/GameScreenObjects.h"
 #include "play/TarvoDecorations.h"
 
@@ -152,8 +152,8 @@ TEST_F(GameScreen, TheCeilingEasesDownToWallDropsAndTheSinkTimerDrawsItBackUp)
 
 TEST_F(GameScreen, TheTurretTurnsWithTheGunAngle)
 {
-    for (const auto& [angle, degrees] : {std::pair{1.570795f, 0.0f}, std::pair{0.17f, 80.25972f},
-                                        std::pair{2.97059f, -80.20318f}}) {
+    for (const auto& [angle, degrees] :
+         {std::pair{1.570795f, 0.0f}, std::pair{0.17f, 80.25972f}, std::pair{2.97059f, -80.20318f}}) {
         gm.GunAngle = angle;
         d.DrawGunPart(GUN_PART, 0, gm);
         EXPECT_NEAR(Objects().GunTurretContainer.rect->rotationDegrees, degrees, 1e-3f) << angle;
@@ -236,9 +236,9 @@ TEST_F(GameScreen, TheLauncherDangerMeterButtonsAndSignsStayInsideTheSafeArea)
         s.Step();
         const engine::Rect safe = s.screen.SafeArea();
         GameScreenObjects& o = Objects();
-        for (const ScreenImage* slot : {&o.GunBase, &o.GunBottomOfBase, &o.DangerBarBgImage,
-                                        &o.TopBarDangerBarLiquidRect, &o.NewPauseButtonRT, &o.WoodPauseButton,
-                                        &o.WoodHelpButton}) {
+        for (const ScreenImage* slot :
+             {&o.GunBase, &o.GunBottomOfBase, &o.DangerBarBgImage, &o.TopBarDangerBarLiquidRect, &o.NewPauseButtonRT,
+              &o.WoodPauseButton, &o.WoodHelpButton}) {
             if (!slot->object->ActiveInHierarchy()) {
                 continue;
             }

@@ -12,10 +12,6 @@ protected:
     Kaboom()
     {
         KaboomSprite::Reset();
-        // The controller's own explosion, not the fixture's recorder.
-        gm.hooks.SetupExplosion = [this](int x, int y, TarvoSprite& stone) {
-            KaboomSprite::Instance().Setup(x, y, stone, gm);
-        };
         Timing::Instance().timefactor = 1.0f;
     }
     ~Kaboom() override { KaboomSprite::Reset(); }
@@ -46,7 +42,7 @@ TEST_F(Kaboom, TheFuseBurnsFiftyUnitsThenTheBlastThrowsTheNeighboursAndTakesBack
     LockInStone(2, 1);
     ASSERT_TRUE(KaboomSprite::Instance().active);
     EXPECT_EQ(DrawingRoutines::Instance().CounterInterval, 1);
-    EXPECT_TRUE(gm.hooks.ExplosionActive());
+    EXPECT_TRUE(KaboomSprite::ExplosionActive());
 
     Burn(50);
     EXPECT_TRUE(KaboomSprite::Instance().active) << "50 units of fuse are not yet burnt down";
@@ -55,7 +51,7 @@ TEST_F(Kaboom, TheFuseBurnsFiftyUnitsThenTheBlastThrowsTheNeighboursAndTakesBack
 
     Burn(1);
     EXPECT_FALSE(KaboomSprite::Instance().active);
-    EXPECT_FALSE(gm.hooks.ExplosionActive());
+    EXPECT_FALSE(KaboomSprite::ExplosionActive());
     EXPECT_EQ(Played("SOUND_STONEBOOM"), 1);
     EXPECT_EQ(DrawingRoutines::Instance().CounterInterval, 1) << "one danger step for the stone's shot, not two";
     for (const auto& [column, row] : {std::pair{2, 0}, {3, 0}, {1, 1}, {3, 1}}) {

@@ -1,11 +1,11 @@
 // Laying levels out on the board: counts, board shape, the ceiling, and the tutorial's level text.
 #include "play/LevelLoader.h"
 
+#include "base/ResourceTexts.h"
 #include "economy/RemoteConfigSettings.h"
 #include "engine/store/PreferenceStore.h"
 #include "flow/GameManagerFixture.h"
 #include "play/DrawingRoutines.h"
-#include "play/ResourceTexts.h"
 #include "player/PlayerData.h"
 
 #include <gtest/gtest.h>

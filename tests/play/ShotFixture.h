@@ -1,14 +1,17 @@
 // A board for shot and scoring tests: a controller on a bare scene, the clock on virtual time,
-// an 8-column board with big pieces, and every call into the rest of the game recorded.
+// an 8-column board with big pieces, and the floating score texts the game screen shows.
 #pragma once
 
+#include "audio/AudioManager.h"
+#include "audio/SoundBank.h"
 #include "engine/audio/NullAudioMixer.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "flow/GameManagerFixture.h"
-#include "flow/audio/AudioManager.h"
-#include "flow/audio/SoundBank.h"
 #include "play/DrawingRoutines.h"
 #include "play/GlobalMembers.h"
+#include "play/KaboomSprite.h"
 #include "play/RandomGenerator.h"
 #include "play/Shot.h"
 #include "play/Timing.h"
@@ -48,12 +51,6 @@ public:
                 piece.type = tarvo::TARVO_EMPTY;
             }
         }
-        auto& hooks = gm.hooks;
-        hooks.ShowFloatingScore = [this](const tarvo::FloatingScore& text) { texts.push_back(text); };
-        hooks.SetupWallDrop = [this] { ++wallDropSetups; };
-        hooks.SetupSkullification = [this] { ++skullifications; };
-        hooks.IsGameWon = [this] { return gm.TarvoCount[tarvo::TARVO_SKULL] >= gm.TotalTarvos || gm.TotalTarvos <= 0; };
-        hooks.SetupExplosion = [this](int x, int y, tarvo::TarvoSprite&) { explosions.push_back({x, y}); };
     }
     ~ShotBoard() override
     {
@@ -62,6 +59,7 @@ public:
         tarvo::Timing::Reset();
         tarvo::GlobalMembers::ShotGoneBad = false;
         tarvo::GameManager::NoLockin = false;
+        tarvo::KaboomSprite::Reset();
         tarvo::Shot::AngleX = 0.0;
         tarvo::Shot::AngleY = -1.0;
     }
@@ -115,15 +113,45 @@ public:
         }));
     }
     bool PlayedNothing() const { return mixer.Calls().empty(); }
+    // The loss's skull change plays the died song.
+    int Skullifications() const { return Played("SOUND_VXR_DIEDSONG"); }
+
+    // A floating score text on the game screen: its text and where its rectangle sits.
+    struct ShownText {
+        std::string text;
+        engine::Vec2 position;
+        float alpha = 1.0f;
+    };
+    // The floating score texts shown, oldest first.
+    std::vector<ShownText> Texts() const
+    {
+        std::vector<ShownText> shown;
+        s.scene.ForEachObject([&](engine::GameObject& object) {
+            if (object.Name() != "FloatingScore" || object.DestroyPending()) {
+                return;
+            }
+            const auto* text = object.GetComponent<engine::RichText>();
+            const auto* rect = object.GetComponent<engine::RectTransform>();
+            std::string markup = text->Text();
+            // Shown in bold.
+            if (markup.starts_with("<b>") && markup.ends_with("</b>")) {
+                markup = markup.substr(3, markup.size() - 7);
+            }
+            shown.push_back({markup, rect->anchoredPosition, text->GetColor().a});
+        });
+        return shown;
+    }
+    // Where a text placed at a board cell starts.
+    engine::Vec2 CellPosition(int column, int row) const
+    {
+        return tarvo::DrawingRoutines::Instance().RectPositionOnBoardUsingTarvoGLUnits(
+            tarvo::GlobalMembers::GetX(column, row), tarvo::GlobalMembers::GetY(row, gm));
+    }
 
     engine::MemoryPreferenceStore store;
     engine::NullAudioMixer mixer{nullptr}; // outlives the scene, whose sources stop on destruction
     GameManagerScene s;
     tarvo::GameManager& gm = *s.gm;
-    std::vector<tarvo::FloatingScore> texts;
-    std::vector<std::pair<int, int>> explosions;
-    int wallDropSetups = 0;
-    int skullifications = 0;
 };
 
 } // namespace testsupport

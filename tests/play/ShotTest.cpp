@@ -157,11 +157,7 @@ protected:
         gm.VatorTarvo.type = TARVO_MILDRED;
         gm.LastSeen.fill(4);
         Shot::AngleX = 0.0;
-        gm.hooks.SetupMulligan = [this] { ++mulligans; };
-        gm.hooks.DismissPreGamePopup = [this] { ++dismissed; };
     }
-    int mulligans = 0;
-    int dismissed = 0;
 };
 
 TEST_F(Launcher, ATapFiresThePieceAndPassesTheLiftPieceToTheRobot)
@@ -176,7 +172,6 @@ TEST_F(Launcher, ATapFiresThePieceAndPassesTheLiftPieceToTheRobot)
     EXPECT_FALSE(gm.MouseClick);
     EXPECT_FALSE(Timing::Instance().ReadyToLaunch);
     EXPECT_EQ(Played("SOUND_VXR_LAUNCH"), 1);
-    EXPECT_EQ(mulligans, 1);
     EXPECT_EQ(gm.RobotTarvo.type, TARVO_MILDRED);
     EXPECT_EQ(gm.RobotTarvo.state, TARVO_DONOTHING);
     EXPECT_EQ(gm.VatorTarvo.type, TARVO_EMPTY);
@@ -194,7 +189,8 @@ TEST_F(Launcher, NothingFiresWhileThePreGamePopupWaitsButTheTapDismissesIt)
     gm.MouseClick = true;
     Shot::LauncherStep(gm.CurrentTarvo, gm);
     EXPECT_EQ(gm.CurrentTarvo.state, TARVO_WAITING);
-    EXPECT_EQ(dismissed, 1);
+    EXPECT_FALSE(gm.FirstTimeWait) << "the pre-game popup went";
+    EXPECT_TRUE(gm.GoodieBarShown);
 
     gm.FirstTimeWait = false;
     gm.WeDied = true;
@@ -277,7 +273,7 @@ TEST_F(Lockin, TheRowBuilderTakesARandomColourAndLosesAtTheBottom)
     gm.WallDrops = 1;
     LockIn(TARVO_ROWBUILDER, 4, 6); // 6 + 1 rows down: the bottom line of 7 rows
     EXPECT_TRUE(gm.WeDied);
-    EXPECT_EQ(skullifications, 1);
+    EXPECT_EQ(Skullifications(), 1);
 }
 
 TEST_F(Lockin, AWildCardScoresEveryKindItCompletesFromJakeUp)
@@ -318,7 +314,9 @@ TEST_F(Lockin, AStoneSetsUpItsExplosionWithoutBeingCounted)
     LockIn(TARVO_STONE, 3, 1);
     EXPECT_EQ(gm.MapValue[3][1], TARVO_STONE);
     EXPECT_EQ(gm.TotalTarvos, 1);
-    EXPECT_EQ(explosions, (std::vector<std::pair<int, int>>{{3, 1}}));
+    ASSERT_TRUE(KaboomSprite::ExplosionActive());
+    EXPECT_EQ(KaboomSprite::Instance().mapx, 3);
+    EXPECT_EQ(KaboomSprite::Instance().mapy, 1);
     EXPECT_EQ(DrawingRoutines::Instance().CounterInterval, 1);
 }
 

@@ -88,7 +88,7 @@ TEST_F(TimedDrops, AFullMeterDropsTheCeilingInTimeAttack)
     DrawingRoutines::Instance().DangerIncrements = 2;
     Frames(40, 50ms);
     EXPECT_EQ(gm.WallDrops, 1);
-    EXPECT_EQ(wallDropSetups, 1);
+    EXPECT_GT(gm.SinkTimer, 0.0f) << "the board sinks with the ceiling";
     EXPECT_EQ(Counter(), 0);
     EXPECT_EQ(Timing::Instance().DangerCreep, 0.0f);
 }
@@ -99,11 +99,13 @@ TEST_F(TimedDrops, ABoardOfSkullsOnlyNeverDropsByTime)
     Put(1, 0, TARVO_SKULL);
     DrawingRoutines::Instance().DangerIncrements = 1;
     Frames(100, 50ms);
-    EXPECT_EQ(wallDropSetups, 0);
+    EXPECT_EQ(gm.SinkTimer, 0.0f);
+    EXPECT_EQ(gm.AnimTarvo[0][0].state, TARVO_DONOTHING);
 }
 
 TEST_F(TimedDrops, ArmageddonPushesTheBoardDownUnderANewRowOfColoursStillThere)
 {
+    DrawingRoutines::Instance().SetBoardShape(8, 24); // rows enough for eight drops
     for (int column = 0; column < 8; ++column) {
         Put(column, 0, column % 2 == 0 ? TARVO_ZOD : TARVO_SUNNY);
     }
@@ -111,7 +113,9 @@ TEST_F(TimedDrops, ArmageddonPushesTheBoardDownUnderANewRowOfColoursStillThere)
     Put(3, 2, TARVO_ZOD);
     const float divisor = Timing::Instance().DangerCreepDivisor;
     for (int drop = 1; drop <= 8; ++drop) {
+        gm.SinkTimer = 0.0f;
         Timing::Instance().ArmageddonDrop(gm);
+        EXPECT_GT(gm.SinkTimer, 0.0f) << drop;
         for (int column = 0; column < 8; ++column) {
             const TarvoType kind = gm.MapValue[column][0];
             EXPECT_TRUE(kind == TARVO_ZOD || kind == TARVO_SUNNY || kind == TARVO_SKULL) << kind;
@@ -119,7 +123,6 @@ TEST_F(TimedDrops, ArmageddonPushesTheBoardDownUnderANewRowOfColoursStillThere)
     }
     EXPECT_EQ(gm.MapValue[3][10], TARVO_ZOD);
     EXPECT_EQ(gm.WallDrops, 0);
-    EXPECT_EQ(wallDropSetups, 8);
     EXPECT_NEAR(Timing::Instance().DangerCreepDivisor, divisor * std::pow(0.9f, 8.0f), 1e-2);
     ExpectCountsMatchTheBoard();
 }
@@ -127,12 +130,12 @@ TEST_F(TimedDrops, ArmageddonPushesTheBoardDownUnderANewRowOfColoursStillThere)
 TEST_F(TimedDrops, ArmageddonOverOnlySkullsDrawsAnyColourAndOverNothingDoesNothing)
 {
     Timing::Instance().ArmageddonDrop(gm);
-    EXPECT_EQ(wallDropSetups, 0);
+    EXPECT_EQ(gm.SinkTimer, 0.0f);
     EXPECT_EQ(gm.MapValue[0][0], TARVO_EMPTY);
 
     Put(2, 0, TARVO_SKULL);
     Timing::Instance().ArmageddonDrop(gm);
-    EXPECT_EQ(wallDropSetups, 1);
+    EXPECT_GT(gm.SinkTimer, 0.0f);
     EXPECT_EQ(gm.MapValue[2][1], TARVO_SKULL);
     for (int column = 0; column < 8; ++column) {
         EXPECT_NE(gm.MapValue[column][0], TARVO_EMPTY);

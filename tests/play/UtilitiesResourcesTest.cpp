@@ -1,8 +1,8 @@
 // Text resources, the game's settings and the canvas scale factor.
+#include "base/GameSettings.h"
+#include "base/ResourceTexts.h"
 #include "engine/platform/Screen.h"
 #include "play/CanvasScale.h"
-#include "play/GameSettings.h"
-#include "play/ResourceTexts.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -43,7 +43,8 @@ TEST_F(AnalyticsEvents, RepresentativeEventsCarryTheirNamesAndTypedParametersToB
         {"mode",
          [] {
              AnalyticsComponent::SetMode(tarvo::MODE_PLAYGAME, tarvo::MODE_BONUS, tarvo::MODE_PAUSE,
-                                         tarvo::MODE_PLAYGAME, tarvo::SET_OLD_MODE_TO_CURRENT_MODE, false);
+                                         tarvo::MODE_PLAYGAME, tarvo::SET_OLD_MODE_TO_CURRENT_MODE, false,
+                                         {.everyChange = true, .invalidChange = true});
          },
          "set_mode",
          R"({"current_mode":"MODE_PLAYGAME","new_mode":"MODE_BONUS","current_old_mode":"MODE_PAUSE","new_old_mode":"MODE_PLAYGAME","set_game_mode_type":"SET_OLD_MODE_TO_CURRENT_MODE","set_game_mode_invalid":0})"},
@@ -99,7 +100,7 @@ TEST_F(AnalyticsEvents, RepresentativeEventsCarryTheirNamesAndTypedParametersToB
 TEST_F(AnalyticsEvents, AnInvalidModeChangeIsReportedTwiceWithTheInvalidEventFirst)
 {
     AnalyticsComponent::SetMode(tarvo::MODE_BADSCORE, tarvo::MODE_PLAYGAME, tarvo::MODE_PLAYGAME, tarvo::MODE_PLAYGAME,
-                                tarvo::DONT_SET_OLD_MODE, true);
+                                tarvo::DONT_SET_OLD_MODE, true, {.everyChange = true, .invalidChange = true});
     const auto events = log.Events("custom");
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0]["event"], "set_mode_invalid");

@@ -23,7 +23,8 @@ public:
     {
         tarvo::AnalyticsComponent::Reset();
         tarvo::AnalyticsComponent::Bind({&m_sink, &m_sink, nullptr});
-        tarvo::PlayerData::Bind(m_store, {.utcNow = [this] { return now; }, .currentLevel = {}});
+        tarvo::PlayerData::Bind(m_store, {.utcNow = [this] { return now; },
+                                          .currentLevel = [] { return tarvo::LoadLevs::Instance().CurrLevel; }});
     }
     ~AnalyticsLog()
     {

@@ -7,6 +7,7 @@
 #include "support/TempDir.h"
 #include "tourney/ArenaCrossPlatformTarvoBridge.h"
 #include "tourney/ArenaGameController.h"
+#include "tourney/ArenaMatchPlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -141,18 +142,17 @@ TEST_F(ArenaMatchTest, CallsBeforeTheLaunchAreReportedAndGiveSafeValues)
     EXPECT_EQ(NotLaunchedReports().size(), 4u);
 }
 
-TEST_F(ArenaMatchTest, ScoresAndAbortsOfTheGameReachThePlatformThroughTheHooks)
+TEST_F(ArenaMatchTest, ScoresAndAbortsOfTheGameReachThePlatformThroughItsMatchPlatform)
 {
-    tarvo::GameManagerHooks hooks;
-    ArenaCrossPlatformTarvoBridge::WireMatchHooks(hooks);
-    EXPECT_FALSE(hooks.InMatch());
+    tarvo::ArenaMatchPlatform match;
+    EXPECT_FALSE(match.InMatch());
     Launch();
     platform.StartMatch(0, 1);
-    EXPECT_TRUE(hooks.InMatch());
-    hooks.ReportMatchScore(340);
+    EXPECT_TRUE(match.InMatch());
+    match.ReportMatchScore(340);
     EXPECT_EQ(platform.CurrentScore(), 340);
-    hooks.AbortMatch();
-    EXPECT_FALSE(hooks.InMatch());
+    match.AbortMatch();
+    EXPECT_FALSE(match.InMatch());
     EXPECT_EQ(platform.LastSubmission(), engine::TournamentPlatform::Submission::Aborted);
 }
 

@@ -1,8 +1,9 @@
-// The final score's submission: answers from a worker thread, the tries on failure, the message
+// The final score's submission: answers from a worker thread, the tries on failure, the log line
 // when it still fails, and nothing counted unless the platform counted it.
 #include "flow/GameManagerFixture.h"
 
 #include "engine/core/Dispatcher.h"
+#include "engine/core/Log.h"
 #include "engine/services/TournamentPlatform.h"
 #include "support/TempDir.h"
 #include "tourney/ArenaCrossPlatformTarvoBridge.h"
@@ -21,35 +22,34 @@ namespace {
 
 // A tournament platform that answers each submission from its own thread and fails the first
 // `failures` of them.
-struct ScriptedPlatform {
+struct ScriptedPlatform final : MatchPlatform {
     int failures = 0;
     bool canReturn = true;
     std::vector<int> submitted;
     std::vector<int> counted;
     std::vector<int> results;
-    std::vector<std::string> told;
     int aborts = 0;
     int returns = 0;
 
-    void Wire(ScoreSubmissionServices& arena)
+    bool InMatch() const override { return true; }
+    void ReportMatchScore(int) override {}
+    void AbortMatch() override { ++aborts; }
+    void SubmitScore(int score, Success ok, Failure fail) override
     {
-        arena.SubmitScore = [this](int score, ScoreSubmissionServices::Success ok,
-                                   ScoreSubmissionServices::Failure fail) {
-            submitted.push_back(score);
-            const bool fails = failures-- > 0;
-            if (!fails) {
-                counted.push_back(score);
-            }
-            std::thread([=] { fails ? fail("scripted failure") : ok(); }).join();
-        };
-        arena.AbortMatch = [this] { ++aborts; };
-        arena.DisplayResults = [this](int score) { results.push_back(score); };
-        arena.ReturnToArena = [this] {
-            ++returns;
-            return canReturn;
-        };
-        arena.TellPlayer = [this](std::string_view text) { told.emplace_back(text); };
+        submitted.push_back(score);
+        const bool fails = failures-- > 0;
+        if (!fails) {
+            counted.push_back(score);
+        }
+        std::thread([=] { fails ? fail("scripted failure") : ok(); }).join();
     }
+    void DisplayResults(int score) override { results.push_back(score); }
+    bool ReturnToArena() override
+    {
+        ++returns;
+        return canReturn;
+    }
+    void UpdateProgression(const UpdateDict&, Success, Failure) override {}
 };
 
 class FinalScoreSubmission : public ::testing::Test {
@@ -58,12 +58,31 @@ protected:
     engine::Dispatcher dispatcher;
     GameManager& gm = *s.gm;
     ScriptedPlatform platform;
+    std::vector<std::string> warnings;
+    engine::Log::Sink previousSink;
 
     void SetUp() override
     {
         s.services.dispatcher = &dispatcher;
-        platform.Wire(gm.arena);
+        gm.seams.platform = &platform;
         gm.SetCheckedScore(4321);
+        previousSink = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Warning) {
+                warnings.emplace_back(line);
+            }
+        });
+    }
+    void TearDown() override { engine::Log::SetSink(previousSink); }
+    // The warnings that say the score was not submitted.
+    std::vector<std::string> NotSubmitted() const
+    {
+        std::vector<std::string> lines;
+        for (const std::string& line : warnings) {
+            if (line.find("not submitted") != std::string::npos) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
     }
     // Frames as the app runs them: the scene's step, then the main-thread work.
     void RunSeconds(double seconds)
@@ -89,7 +108,7 @@ TEST_F(FinalScoreSubmission, ASuccessIsCountedOnceAndHandsBackToThePlatform)
     EXPECT_TRUE(gm.ArenaScoreCounted);
     EXPECT_EQ(platform.returns, 1);
     EXPECT_TRUE(platform.results.empty());
-    EXPECT_TRUE(platform.told.empty());
+    EXPECT_TRUE(NotSubmitted().empty());
     RunSeconds(3.0 * GameManager::retrySeconds);
     EXPECT_EQ(platform.submitted.size(), 1u);
 }
@@ -112,10 +131,10 @@ TEST_F(FinalScoreSubmission, AFailureIsTriedAgainAfterTheRetryDelayAndMaySucceed
     EXPECT_EQ(platform.submitted.size(), 2u);
     EXPECT_EQ(platform.counted, std::vector<int>{4321});
     EXPECT_TRUE(gm.ArenaScoreCounted);
-    EXPECT_TRUE(platform.told.empty());
+    EXPECT_TRUE(NotSubmitted().empty());
 }
 
-TEST_F(FinalScoreSubmission, WhenEveryTryFailsThePlayerIsToldAndNothingIsCounted)
+TEST_F(FinalScoreSubmission, WhenEveryTryFailsNothingIsCountedAndTheLogSaysWhatHappened)
 {
     platform.failures = 100;
     Submit();
@@ -123,18 +142,21 @@ TEST_F(FinalScoreSubmission, WhenEveryTryFailsThePlayerIsToldAndNothingIsCounted
     EXPECT_EQ(platform.submitted.size(), static_cast<std::size_t>(ScoreSubmission::kAttempts));
     EXPECT_TRUE(platform.counted.empty());
     EXPECT_FALSE(gm.ArenaScoreCounted);
-    ASSERT_EQ(platform.told.size(), 1u);
-    EXPECT_EQ(platform.told[0], ScoreSubmission::kNotSubmittedMessage);
+    EXPECT_EQ(platform.results, std::vector<int>{4321}) << "the results show it as not submitted";
     EXPECT_EQ(platform.returns, 0);
+    const auto lines = NotSubmitted();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "the final score 4321 was not submitted after 3 tries; the match does not count it");
 }
 
-TEST_F(FinalScoreSubmission, WithoutAPlatformTheScoreIsNotCountedAndThePlayerIsTold)
+TEST_F(FinalScoreSubmission, WithoutAPlatformTheScoreIsNotCounted)
 {
-    gm.arena.SubmitScore = nullptr;
+    gm.seams.platform = s.wiring.Seams().platform;
     Submit();
     RunSeconds((ScoreSubmission::kAttempts + 2) * GameManager::retrySeconds);
     EXPECT_FALSE(gm.ArenaScoreCounted);
-    EXPECT_EQ(platform.told.size(), 1u);
+    EXPECT_EQ(gm.ArenaSubmitAttempts, ScoreSubmission::kAttempts);
+    EXPECT_EQ(NotSubmitted().size(), 1u);
 }
 
 TEST_F(FinalScoreSubmission, AnAlteredScoreAbortsTheMatchAndSubmitsNothing)

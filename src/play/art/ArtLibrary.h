@@ -34,10 +34,10 @@
 //   lie within kWoodPopupBorder of its shorter side from each edge, so it also stretches as nine slices.
 #pragma once
 
+#include "base/Singleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/Texture.h"
-#include "play/Singleton.h"
 
 #include <cstddef>
 #include <map>

@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "tourney/ArenaCrossPlatformTarvoBridge.h"
-#include "tourney/ArenaGameController.h"
 
 namespace tarvo {
 
@@ -36,18 +35,6 @@ void LoadLoadingScene(GameManager& gm)
 
 } // namespace
 
-ScoreSubmissionServices ScoreSubmission::BridgeServices()
-{
-    using Bridge = ArenaCrossPlatformTarvoBridge;
-    ScoreSubmissionServices services;
-    services.SubmitScore = &Bridge::SubmitScore;
-    services.AbortMatch = &Bridge::AbortMatch;
-    services.DisplayResults = &Bridge::DisplayTournamentResultsWithScore;
-    services.ReturnToArena = &Bridge::ReturnToArena;
-    services.UpdateProgression = &ArenaGameController::UpdateProgressionUserData;
-    return services;
-}
-
 bool GameManager::ConfirmScoreValidity() const
 {
     return OldScore == CryptScore;
@@ -57,16 +44,12 @@ void GameManager::TryToSubmitScoreToArena()
 {
     if (!ConfirmScoreValidity()) {
         engine::Log::Error("the final score was altered; the match is aborted");
-        CallHook(arena.AbortMatch);
+        seams.platform->AbortMatch();
         return;
     }
     Score = ScoreFromCheckCopy(CryptScore);
     ++ArenaSubmitAttempts;
-    if (!arena.SubmitScore) {
-        OnArenaSubmitScoreFailure(std::string(ScoreSubmission::kNoPlatform));
-        return;
-    }
-    arena.SubmitScore(
+    seams.platform->SubmitScore(
         Score, [this] { OnArenaSubmitScoreSuccess(); },
         [this](const std::string& reason) { OnArenaSubmitScoreFailure(reason); });
 }
@@ -98,17 +81,13 @@ void GameManager::OnArenaSubmitScoreFailureMainThread()
         StartRoutine(RetryArenaSubmitScore());
         return;
     }
-    // Out of tries: the player learns the score was not counted, and the platform's results show
-    // it as not submitted.
+    // Out of tries: the score is not counted, a message says so, and the platform's results
+    // show it as not submitted.
     ArenaScoreCounted = false;
     engine::Log::Warn("the final score ", Score, " was not submitted after ", ArenaSubmitAttempts,
-                      " tries; the player is told: ", ScoreSubmission::kNotSubmittedMessage);
-    if (arena.TellPlayer) {
-        arena.TellPlayer(ScoreSubmission::kNotSubmittedMessage);
-    } else {
-        CallHook(hooks.ShowMessage, ScoreSubmission::kNotSubmittedMessage);
-    }
-    CallHook(arena.DisplayResults, Score);
+                      " tries; the match does not count it");
+    seams.messages->ShowMessage(ScoreSubmission::kNotSubmittedMessage);
+    seams.platform->DisplayResults(Score);
     LoadLoadingScene(*this);
 }
 
@@ -120,8 +99,8 @@ engine::Routine GameManager::RetryArenaSubmitScore()
 
 void GameManager::returnToArena()
 {
-    if (!arena.ReturnToArena || !arena.ReturnToArena()) {
-        CallHook(arena.DisplayResults, Score);
+    if (!seams.platform->ReturnToArena()) {
+        seams.platform->DisplayResults(Score);
     }
     LoadLoadingScene(*this);
 }

@@ -1,10 +1,10 @@
 // The audio manager's set-up, pooled one-shots and named loops.
-#include "flow/audio/AudioManager.h"
+#include "audio/AudioManager.h"
 
+#include "audio/SoundBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "flow/audio/SoundBank.h"
 #include "player/PlayerData.h"
 
 namespace tarvo {

@@ -2,9 +2,9 @@
 // with ducking, and the effect and music volumes.
 #pragma once
 
+#include "base/SingletonComponent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "play/SingletonComponent.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,8 @@
 // The designs of the looped effects: the danger alarm, the stone's fuses, the counter's ticking
 // and the parachute's tune. Each is rendered round a ring so its end runs into its start.
-#include "flow/audio/SoundDesigns.h"
+#include "audio/SoundDesigns.h"
 
-#include "flow/audio/MusicPatterns.h"
+#include "audio/MusicPatterns.h"
 
 #include <random>
 

@@ -1,7 +1,7 @@
 // The designs of the three music tracks: sixteen bars of bass, harmony, melody and drums each.
-#include "flow/audio/SoundDesigns.h"
+#include "audio/SoundDesigns.h"
 
-#include "flow/audio/MusicPatterns.h"
+#include "audio/MusicPatterns.h"
 
 namespace tarvo::sounds {
 

@@ -1,5 +1,5 @@
 // Reading the game's text resources.
-#include "play/ResourceTexts.h"
+#include "base/ResourceTexts.h"
 
 #include "engine/core/Log.h"
 

@@ -1,11 +1,11 @@
 // The audio manager on a scene with the null mixer: pooled one-shots, named loops, music, volumes.
-#include "flow/audio/AudioManager.h"
+#include "audio/AudioManager.h"
+#include "audio/AudioClipExtension.h"
+#include "audio/SoundBank.h"
 #include "engine/Engine.h"
 #include "engine/audio/NullAudioMixer.h"
 #include "engine/core/Scene.h"
 #include "engine/store/PreferenceStore.h"
-#include "flow/audio/AudioClipExtension.h"
-#include "flow/audio/SoundBank.h"
 #include "player/PlayerData.h"
 
 #include <gtest/gtest.h>

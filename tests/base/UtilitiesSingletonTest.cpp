@@ -1,7 +1,7 @@
 // The single-instance bases: made on first use, one instance kept across scene loads, reset clean.
+#include "base/Singleton.h"
+#include "base/SingletonComponent.h"
 #include "engine/core/Scene.h"
-#include "play/Singleton.h"
-#include "play/SingletonComponent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Making the local outside services and binding them for the run.
-#include "services/OutsideServices.h"
+#include "app/OutsideServices.h"
 
+#include "base/GameSettings.h"
 #include "economy/RemoteConfigSettings.h"
 #include "engine/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
-#include "play/GameSettings.h"
 #include "services/AnalyticsComponent.h"
 
 namespace tarvo {

@@ -1,7 +1,7 @@
 // The game's synthesised clips and music, made at start-up, and the table of the manager's slots.
 #pragma once
 
-#include "flow/audio/AudioManager.h"
+#include "audio/AudioManager.h"
 
 #include <map>
 #include <string>

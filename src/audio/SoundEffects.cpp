@@ -1,5 +1,5 @@
 // The designs of the short effects: clicks, blips, bounces, bells, thuds, fanfares and booms.
-#include "flow/audio/SoundDesigns.h"
+#include "audio/SoundDesigns.h"
 
 #include <array>
 #include <random>

@@ -1,7 +1,7 @@
 // The game's clip calls, forwarded to the audio manager.
-#include "flow/audio/AudioClipExtension.h"
+#include "audio/AudioClipExtension.h"
 
-#include "flow/audio/AudioManager.h"
+#include "audio/AudioManager.h"
 
 namespace tarvo {
 

@@ -1,8 +1,8 @@
 // The effects that shots and scoring play through the audio manager.
-#include "flow/GameManagerHooks.h"
+#include "audio/GameSounds.h"
 
-#include "flow/audio/AudioClipExtension.h"
-#include "flow/audio/AudioManager.h"
+#include "audio/AudioClipExtension.h"
+#include "audio/AudioManager.h"
 
 namespace tarvo {
 

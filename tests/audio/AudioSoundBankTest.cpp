@@ -1,6 +1,6 @@
 // The synthesised bank: every slot filled with a clip of a sensible length, loops without seams.
+#include "audio/SoundBank.h"
 #include "engine/AudioLoopSeam.h"
-#include "flow/audio/SoundBank.h"
 
 #include <gtest/gtest.h>
 

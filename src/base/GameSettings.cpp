@@ -1,8 +1,8 @@
 // The game's own settings, read from the "settings" resource.
-#include "play/GameSettings.h"
+#include "base/GameSettings.h"
 
+#include "base/ResourceTexts.h"
 #include "engine/core/Log.h"
-#include "play/ResourceTexts.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 // Which design fills which slot, and the making of the whole bank at start-up.
-#include "flow/audio/SoundBank.h"
+#include "audio/SoundBank.h"
 
+#include "audio/SoundDesigns.h"
 #include "engine/core/Log.h"
-#include "flow/audio/SoundDesigns.h"
 
 #include <algorithm>
 #include <atomic>

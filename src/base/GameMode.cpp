@@ -1,13 +1,14 @@
 // Names of the controller's modes.
-#include "flow/GameMode.h"
+#include "base/GameMode.h"
 
 namespace tarvo {
 
 const char* GameModeName(GameMode mode)
 {
     switch (mode) {
-#define TARVO_MODE_NAME(name) \
-    case name: return #name;
+#define TARVO_MODE_NAME(name)                                                                                          \
+    case name:                                                                                                         \
+        return #name;
         TARVO_MODE_NAME(MODE_PLAYGAME)
         TARVO_MODE_NAME(MODE_SHOWTITLE)
         TARVO_MODE_NAME(MODE_BETWEENGAMES)

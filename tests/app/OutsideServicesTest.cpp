@@ -1,5 +1,6 @@
 // The run's outside services: analytics into the data folder, remote values from the config folder.
-#include "services/OutsideServices.h"
+#include "app/OutsideServices.h"
+#include "base/ResourceTexts.h"
 #include "economy/RemoteConfigSettings.h"
 #include "engine/Engine.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -9,7 +10,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/store/PreferenceStore.h"
-#include "play/ResourceTexts.h"
 #include "player/PlayerData.h"
 #include "services/AnalyticsComponent.h"
 #include "support/TempDir.h"

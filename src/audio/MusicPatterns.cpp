@@ -1,5 +1,5 @@
 // Chord-following patterns and the tunes' instruments.
-#include "flow/audio/MusicPatterns.h"
+#include "audio/MusicPatterns.h"
 
 #include <array>
 

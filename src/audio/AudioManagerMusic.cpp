@@ -1,5 +1,5 @@
 // The audio manager's music tracks, ducking, volumes and switches.
-#include "flow/audio/AudioManager.h"
+#include "audio/AudioManager.h"
 
 #include "player/PlayerData.h"
 

@@ -1,0 +1,54 @@
+// The one placeholder for the parts of the game that are not built yet: each part says once in the
+// log that it is missing, and the game goes on as it does without it.
+#pragma once
+
+#include "play/GameSeams.h"
+
+#include <set>
+#include <string_view>
+#include <vector>
+
+namespace tarvo {
+
+class NotBuiltYet final : public TutorialSteps,
+                          public SavedGame,
+                          public Goodies,
+                          public Background,
+                          public MessageWindows,
+                          public Menus,
+                          public OnlineRecord {
+public:
+    // Each part as the README's "What it does not do" names it.
+    static constexpr std::string_view kTutorialSteps = "show the tutorial's steps over the tutorial game";
+    static constexpr std::string_view kSavedGame = "save a game in progress, nor take back a shot (mulligan)";
+    static constexpr std::string_view kGoodies = "keep coins or goodies";
+    static constexpr std::string_view kBackground = "spin the background when a board is cleared";
+    static constexpr std::string_view kMessageWindows =
+        "show its message windows: a message, a yes-or-no question, the tutorial's closing popup";
+    static constexpr std::string_view kMenus = "run its menus between games";
+    static constexpr std::string_view kOnlineRecord = "keep the player's record online";
+
+    // The parts that the seams served here stand for, in the seams' order.
+    std::vector<std::string_view> PartsServed(const GameSeams& seams) const;
+
+    void ShowTutorialStep(int step) override;
+    void HideTutorial() override;
+    void SetupMulligan() override;
+    void DeleteSavedGame() override;
+    void SwitchOffGoodies() override;
+    void SpinBackground() override;
+    void ShowMessage(std::string_view text) override;
+    // Without the window the question takes its no.
+    void AskPlayer(std::string_view text, std::function<void()> yes, std::function<void()> no) override;
+    // Without the popup its play button is pressed at once.
+    void ShowPreGamePopup(std::string_view text, std::function<void()> onPlay) override;
+    void HidePlayfield() override;
+    void WriteNewUser() override;
+
+private:
+    void Missing(std::string_view part);
+
+    std::set<std::string_view> m_logged;
+};
+
+} // namespace tarvo

@@ -1,0 +1,152 @@
+// What the board's pieces and the controller ask of the parts of the game around them, one small
+// interface for each part, and the record of who answers; the game's bootstrap wires every one.
+#pragma once
+
+#include "base/GameMode.h"
+#include "base/TarvoType.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvo {
+
+// What shots, pieces and the clock ask of the game controller, which implements it.
+class BoardController {
+public:
+    // What the shot that just arrived at (lockx, locky) did: color 0 to 7 a plain kind, TARVO_STONE
+    // the stone's blast, 100 + k a wild card trying kind k. Any other value does nothing.
+    virtual void CheckForScore(int lockx, int locky, int color) = 0;
+    // The danger meter's step after a shot: past its length the ceiling (or the board) comes down;
+    // short of it the tutorial may flash a group for the next piece.
+    virtual void DangerStep(bool flashHint) = 0;
+    // A piece locked in at or below the bottom line: the game is lost.
+    virtual void LoseGameByLockIn() = 0;
+    // The kind of the next piece to load; it is counted as in hand.
+    virtual TarvoType NextTarvo() = 0;
+    // The ceiling comes down one row (WallDrops was already increased); may lose the game.
+    virtual void SetupWallDrop() = 0;
+    virtual void FlashDangerBar(bool turnOn) = 0;
+    // The level's first tap: the pre-game popup and the level sign go, the goodie bar comes.
+    virtual void DismissPreGamePopup() = 0;
+    // The only way the mode changes. A change is never refused.
+    virtual void SetMode(GameMode mode, SetGameModeType setGameModeType, GameMode newOldMode) = 0;
+    // The board's resting pieces: which pictures show, and their idle blinking.
+    virtual void DrawBoardTarvos() = 0;
+
+protected:
+    ~BoardController() = default;
+};
+
+// The tutorial's steps over the game: shown as the tutorial game goes on, hidden when it ends.
+class TutorialSteps {
+public:
+    virtual void ShowTutorialStep(int step) = 0;
+    virtual void HideTutorial() = 0;
+
+protected:
+    ~TutorialSteps() = default;
+};
+
+// The saved game: the board kept before each shot for a mulligan, and the save dropped when a game
+// is over.
+class SavedGame {
+public:
+    virtual void SetupMulligan() = 0;
+    virtual void DeleteSavedGame() = 0;
+
+protected:
+    ~SavedGame() = default;
+};
+
+// Goodies: a shot switches off the goodie in use.
+class Goodies {
+public:
+    virtual void SwitchOffGoodies() = 0;
+
+protected:
+    ~Goodies() = default;
+};
+
+// The game screen's background: it spins when a board is cleared.
+class Background {
+public:
+    virtual void SpinBackground() = 0;
+
+protected:
+    ~Background() = default;
+};
+
+// The message windows over the game.
+class MessageWindows {
+public:
+    virtual void ShowMessage(std::string_view text) = 0;
+    // A question with yes and no; exactly one of the answers runs, once the player chose.
+    virtual void AskPlayer(std::string_view text, std::function<void()> yes, std::function<void()> no) = 0;
+    // The pre-game popup with a text, whose play button runs `onPlay`.
+    virtual void ShowPreGamePopup(std::string_view text, std::function<void()> onPlay) = 0;
+
+protected:
+    ~MessageWindows() = default;
+};
+
+// The menus between games: the play field goes when a game is over.
+class Menus {
+public:
+    virtual void HidePlayfield() = 0;
+
+protected:
+    ~Menus() = default;
+};
+
+// The player's record in the online database, written after a game.
+class OnlineRecord {
+public:
+    virtual void WriteNewUser() = 0;
+
+protected:
+    ~OnlineRecord() = default;
+};
+
+// What a game asks of the tournament platform. Its answers may come on any thread.
+class MatchPlatform {
+public:
+    using Success = std::function<void()>;
+    using Failure = std::function<void(const std::string& reason)>;
+    // Progression key to value.
+    using UpdateDict = std::map<std::string, std::string>;
+
+    virtual bool InMatch() const = 0;
+    // The score so far of the match being played.
+    virtual void ReportMatchScore(int score) = 0;
+    virtual void AbortMatch() = 0;
+    virtual void SubmitScore(int score, Success onSuccess, Failure onFailure) = 0;
+    virtual void DisplayResults(int score) = 0;
+    // False when the platform cannot take the player back.
+    virtual bool ReturnToArena() = 0;
+    // The progression store (the summary's new bests).
+    virtual void UpdateProgression(const UpdateDict& values, Success onSuccess, Failure onFailure) = 0;
+
+protected:
+    ~MatchPlatform() = default;
+};
+
+// Who answers each seam. None may be left empty: a part not built yet is served by the game's one
+// placeholder, which says so in the log.
+struct GameSeams {
+    TutorialSteps* tutorial = nullptr;
+    SavedGame* savedGame = nullptr;
+    Goodies* goodies = nullptr;
+    Background* background = nullptr;
+    MessageWindows* messages = nullptr;
+    Menus* menus = nullptr;
+    OnlineRecord* onlineRecord = nullptr;
+    MatchPlatform* platform = nullptr;
+
+    // The names of the seams nothing serves.
+    std::vector<std::string_view> Unwired() const;
+};
+
+} // namespace tarvo
