@@ -32,6 +32,10 @@ public:
     // handlers run and the summary is printed. Returns the exit code.
     int Run();
 
+    // The game's scenes and what the bootstrap made for them.
+    engine::Scene& GetScene() const { return *m_scene; }
+    const GameHooks& Game() const { return m_game; }
+
 private:
     void TakeScreenshots(std::int64_t frame);
     void PrintSummary() const;
