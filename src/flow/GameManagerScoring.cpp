@@ -1,5 +1,6 @@
-// The controller's matching after a shot: the group, the blast, the fall, their points, the danger
-// step and the shot budget; and the tutorial's hint of a group to complete.
+// The controller's side of a shot: what the board says the shot did, applied with its points,
+// floating texts, sounds and the pieces' animations; the danger step and the shot budget; and the
+// tutorial's hint of a group to complete.
 #include "flow/GameManager.h"
 
 #include "audio/AudioManager.h"
@@ -8,6 +9,7 @@
 #include "play/DrawingRoutines.h"
 #include "play/FloatingScore.h"
 #include "play/RandomGenerator.h"
+#include "play/ShotOutcome.h"
 #include "play/Timing.h"
 #include "player/PlayerData.h"
 
@@ -18,85 +20,7 @@ namespace tarvo {
 
 namespace {
 
-using WorkGrid = BoardGrid<int>;
-
 constexpr int kWildTrial = 100;
-constexpr int kMaxPoints = 10000;
-
-// Neighbour offsets (column, row) by the row's parity: odd rows sit half a cell to the right.
-constexpr int kNeighbours[2][6][2] = {
-    {{-1, -1}, {0, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}},
-    {{0, -1}, {1, -1}, {-1, 0}, {1, 0}, {0, 1}, {1, 1}},
-};
-
-template <class Visit> void ForEachLegalNeighbour(int column, int row, Visit visit)
-{
-    for (const auto& offset : kNeighbours[row & 1]) {
-        const int x = column + offset[0];
-        const int y = row + offset[1];
-        if (GameManager::LegalSpace(x, y)) {
-            visit(x, y);
-        }
-    }
-}
-
-// Repeats whole passes over the live columns until one changes nothing; `step` handles one cell
-// and says whether it changed anything.
-template <class Step> void PassUntilStill(Step step)
-{
-    const int columns = DrawingRoutines::Instance().kBallColumns;
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        for (int column = 0; column < columns; ++column) {
-            for (int row = 0; row < kGridSize; ++row) {
-                changed = step(column, row) || changed;
-            }
-        }
-    }
-}
-
-WorkGrid CopyOfBoard(const GameManager& controller)
-{
-    WorkGrid work{};
-    for (int column = 0; column < kGridSize; ++column) {
-        for (int row = 0; row < kGridSize; ++row) {
-            work[column][row] = controller.MapValue[column][row];
-        }
-    }
-    return work;
-}
-
-// The group of `kind` connected to the cells marked TARVO_TEST_ME: every member ends marked
-// TARVO_MATCH. Returns the members found besides the cells marked at the start.
-int MarkGroup(WorkGrid& work, int kind)
-{
-    int found = 0;
-    PassUntilStill([&](int column, int row) {
-        if (work[column][row] != GameManager::TARVO_TEST_ME) {
-            return false;
-        }
-        ForEachLegalNeighbour(column, row, [&](int x, int y) {
-            if (work[x][y] == kind) {
-                work[x][y] = GameManager::TARVO_TEST_ME;
-                ++found;
-            }
-        });
-        work[column][row] = GameManager::TARVO_MATCH;
-        return true;
-    });
-    return found;
-}
-
-int MatchPoints(int n)
-{
-    return std::min(n * n + 1, kMaxPoints);
-}
-
-int ReleasePoints(int i)
-{
-    return std::min(10 * i * i, kMaxPoints);
-}
 
 int ShotBudget(Difficulty difficulty, int tarvosAllowed)
 {
@@ -130,8 +54,8 @@ void GameManager::CheckForScore(int lockx, int locky, int color)
         return;
     }
     const int kind = wild ? color - kWildTrial : color;
-    const bool stone = kind == TARVO_STONE;
     auto& drawing = DrawingRoutines::Instance();
+    const ShotOutcome shot = WhatTheShotDid(MapValue, drawing.kBallColumns, lockx, locky, kind);
     const bool noDong = PlayerData::NoDong();
 
     // The last piece of a kind to leave the board rings once for that kind.
@@ -142,11 +66,7 @@ void GameManager::CheckForScore(int lockx, int locky, int color)
         return IsCountedKind(leaving) ? 1 : 0;
     };
 
-    WorkGrid work = CopyOfBoard(*this);
-    work[lockx][locky] = TARVO_TEST_ME;
-    const int n = 1 + MarkGroup(work, kind);
-
-    if (!stone && n < 3) {
+    if (!shot.matched && !shot.blast) {
         if (!wild) {
             if (!NoLockin) {
                 PlayEffect(&AudioManager::SOUND_LOCKIN_VXR);
@@ -157,80 +77,33 @@ void GameManager::CheckForScore(int lockx, int locky, int color)
             DangerStep(true);
         }
     } else {
-        int points = 0;
-        const bool blast = stone && n < 3;
-        if (n >= 3) {
-            points = MatchPoints(n);
-            AddScore(points);
-            GameScreen::ShowFloatingScore(*this, FloatingScore{"+" + std::to_string(points), lockx, locky});
+        const BoardCell arrival{lockx, locky};
+        if (shot.matched) {
+            AddScore(shot.matchPoints);
+            GameScreen::ShowFloatingScore(*this, FloatingScore{"+" + std::to_string(shot.matchPoints), lockx, locky});
             // Stones are not counted among the pieces on the board.
             if (IsCountedKind(kind)) {
-                TotalTarvos -= n;
+                TotalTarvos -= shot.groupSize;
             }
-            TotalMatches += n;
-            MaxMatch = std::max(MaxMatch, n);
+            TotalMatches += shot.groupSize;
+            MaxMatch = std::max(MaxMatch, shot.groupSize);
         } else {
-            ForEachLegalNeighbour(lockx, locky, [&](int x, int y) {
-                if (work[x][y] != TARVO_EMPTY) {
-                    TotalTarvos -= IsCountedKind(work[x][y]) ? 1 : 0;
-                    work[x][y] = TARVO_MATCH;
-                }
-            });
-            work[lockx][locky] = TARVO_MATCH;
+            for (const BoardCell& cell : shot.removed) {
+                TotalTarvos -= cell != arrival && IsCountedKind(MapValue[cell.column][cell.row]) ? 1 : 0;
+            }
         }
 
         // Removal: a match is carried off; a blast carries the stone off and throws the rest.
-        const int columns = drawing.kBallColumns;
-        for (int column = 0; column < columns; ++column) {
-            for (int row = 0; row < kGridSize; ++row) {
-                if (work[column][row] != TARVO_MATCH) {
-                    continue;
-                }
-                uncount(MapValue[column][row]);
-                work[column][row] = TARVO_TEST_ME;
-                TarvoSprite& piece = AnimTarvo[column][row];
-                if (blast && (column != lockx || row != locky)) {
-                    piece.SetupExplosionFalling(column, row, lockx, locky, *this);
-                } else {
-                    piece.SetupTransport(column, row, *this);
-                }
-                MapValue[column][row] = TARVO_EMPTY;
+        for (const BoardCell& cell : shot.removed) {
+            uncount(MapValue[cell.column][cell.row]);
+            TarvoSprite& piece = AnimTarvo[cell.column][cell.row];
+            if (shot.blast && cell != arrival) {
+                piece.SetupExplosionFalling(cell.column, cell.row, lockx, locky, *this);
+            } else {
+                piece.SetupTransport(cell.column, cell.row, *this);
             }
+            MapValue[cell.column][cell.row] = TARVO_EMPTY;
         }
-
-        // Affected: every piece joined to a removed cell through occupied cells.
-        PassUntilStill([&](int column, int row) {
-            if (work[column][row] != TARVO_TEST_ME) {
-                return false;
-            }
-            work[column][row] = MapValue[column][row] == TARVO_EMPTY ? static_cast<int>(TARVO_EMPTY) : TARVO_AFFECTED;
-            ForEachLegalNeighbour(column, row, [&](int x, int y) {
-                const int value = work[x][y];
-                if (value != TARVO_EMPTY && value != TARVO_AFFECTED && value != TARVO_TEST_ME) {
-                    work[x][y] = TARVO_TEST_ME;
-                }
-            });
-            return true;
-        });
-        // Rooted: whatever still hangs from row 0.
-        for (int column = 0; column < columns; ++column) {
-            if (work[column][0] == TARVO_AFFECTED) {
-                work[column][0] = TARVO_TEST_ME;
-            }
-        }
-        PassUntilStill([&](int column, int row) {
-            if (work[column][row] != TARVO_TEST_ME) {
-                return false;
-            }
-            work[column][row] = TARVO_ROOTED;
-            ForEachLegalNeighbour(column, row, [&](int x, int y) {
-                const int value = work[x][y];
-                if (value != TARVO_EMPTY && value != TARVO_ROOTED && value != TARVO_TEST_ME) {
-                    work[x][y] = TARVO_TEST_ME;
-                }
-            });
-            return true;
-        });
 
         // The style of this fall: a fanfare, or parachutes.
         DropType = dropTypesProbability[static_cast<std::size_t>(RandomGenerator::NewRandNotArena() % 4)];
@@ -244,31 +117,23 @@ void GameManager::CheckForScore(int lockx, int locky, int color)
             NumOfParachutesAllowed = 1;
         }
 
-        int fallen = 0;
         int fallenCounted = 0;
-        for (int column = 0; column < columns; ++column) {
-            for (int row = 0; row < kGridSize; ++row) {
-                if (work[column][row] != TARVO_AFFECTED) {
-                    continue;
-                }
-                fallenCounted += uncount(MapValue[column][row]);
-                AnimTarvo[column][row].SetupFalling(column, row, *this);
-                MapValue[column][row] = TARVO_EMPTY;
-                ++fallen;
-            }
+        for (const BoardCell& cell : shot.fallers) {
+            fallenCounted += uncount(MapValue[cell.column][cell.row]);
+            AnimTarvo[cell.column][cell.row].SetupFalling(cell.column, cell.row, *this);
+            MapValue[cell.column][cell.row] = TARVO_EMPTY;
         }
 
-        if (fallen > 0) {
+        if (const int fallen = static_cast<int>(shot.fallers.size()); fallen > 0) {
             TotalDrops += fallen;
             MaxDrops = std::max(MaxDrops, fallen);
-            const int release = ReleasePoints(fallen);
             // The match counts twice when pieces fall.
-            AddScore(release + points);
+            AddScore(shot.releasePoints + shot.matchPoints);
             GameScreen::ShowFloatingScore(*this, FloatingScore{"<color=green>X2</color>", lockx, locky,
                                                                FloatingScore::Motion::PulseAndRise, 0.25f});
             GameScreen::ShowFloatingScore(
                 *this, FloatingScore{"<size=50%><color=red>Release Bonus</color></size>\n<color=yellow>+" +
-                                         std::to_string(release) + "</color>",
+                                         std::to_string(shot.releasePoints) + "</color>",
                                      std::clamp(lockx, 3, std::max(3, drawing.kBallColumns - 3)), drawing.kBallRows / 2,
                                      FloatingScore::Motion::Grow});
             drawing.CounterInterval -= 2 * fallen;
@@ -357,18 +222,13 @@ bool GameManager::FlashGroupsOfTarvosThatMatchColorInPosition(int lockx, int loc
     if (!IsCountedKind(color) || !LegalSpace(lockx, locky)) {
         return false;
     }
-    WorkGrid work = CopyOfBoard(*this);
-    work[lockx][locky] = TARVO_TEST_ME;
-    if (1 + MarkGroup(work, color) < 3) {
+    const std::vector<BoardCell> group =
+        GroupAt(MapValue, DrawingRoutines::Instance().kBallColumns, lockx, locky, color);
+    if (group.size() < 3) {
         return false;
     }
-    const int columns = DrawingRoutines::Instance().kBallColumns;
-    for (int column = 0; column < columns; ++column) {
-        for (int row = 0; row < kGridSize; ++row) {
-            if (work[column][row] == TARVO_MATCH) {
-                AnimTarvo[column][row].SetupFlashing(column, row, *this);
-            }
-        }
+    for (const BoardCell& cell : group) {
+        AnimTarvo[cell.column][cell.row].SetupFlashing(cell.column, cell.row, *this);
     }
     return true;
 }
