@@ -85,6 +85,7 @@ void GameManager::SetupNewGame()
 
     SetCheckedScore(0);
     IncScoreColor = 0.0f;
+    IncScoreShown = false;
     WeDied = false;
     numOfChangesAllowed = 1;
 

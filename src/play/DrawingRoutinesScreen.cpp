@@ -43,7 +43,7 @@ template <class Slot> void Show(Slot& slot, bool shown)
 }
 
 // What the controller's state says the screen shows: lives and hearts, the level sign while the
-// level waits for its first tap, the counter's value, the danger bar's flash.
+// level waits for its first tap, the counter's value, the score's increment, the danger bar's flash.
 void ShowControllerState(GameManagerState& gm, GameScreenObjects& o)
 {
     Show(o.VxrLivesTMP, gm.LivesShown);
@@ -60,6 +60,13 @@ void ShowControllerState(GameManagerState& gm, GameScreenObjects& o)
     // The score's own text comes from the controller's score display; the counter's from its text too.
     o.TarvosUsedText.label->SetText(gm.TarvosUsedDisplayText.empty() ? std::to_string(gm.TarvosUsed)
                                                                      : gm.TarvosUsedDisplayText);
+    // The increment keeps its last, dark colour once its phase is over, until a new game.
+    Show(o.IncScoreTMP, gm.IncScoreShown);
+    if (gm.IncScoreShown) {
+        o.IncScoreTMP.label->SetText(gm.IncScoreText);
+        const auto& [red, green, blue] = gm.IncScoreShownColor;
+        o.IncScoreTMP.label->SetColor({red, green, blue, 1.0f});
+    }
     Show(o.DangerLabelTMP, gm.DangerBarFlashing && !levelSign);
     // The flash blinks the liquid about three times a second.
     const bool lit = !gm.DangerBarFlashing || (gm.GetScene().GetTime().FrameCount() / 10) % 2 == 0;

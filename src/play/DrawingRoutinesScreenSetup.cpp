@@ -213,6 +213,16 @@ void DrawingRoutines::SetupFastDrawBackground(GameManagerState& gm)
     placeScoreSignText(gm);
     placeScoreTextForZoomedMode(o.ScoreText, gm);
     placeTarvosUsedTextForZoomedMode(o.TarvosUsedText, gm);
+    // The score's increment: low in the middle in landscape, over the board's top in portrait.
+    if (Landscape) {
+        o.IncScoreTMP.rect->SetAnchorsAndPivot(kTopLeft);
+        o.IncScoreTMP.rect->anchoredPosition = RectPositionByPercentageOfScreenSizeAnchoredToTopLeft(0.51f, 0.95f);
+        o.IncScoreTMP.rect->sizeDelta = {SCREEN_WIDTH() * 0.1f, SCREEN_HEIGHT() * 0.05f};
+    } else {
+        // Between the score and the shots used, as high as their texts.
+        Place(*this, *o.IncScoreTMP.rect, kCentre, static_cast<float>(kBallColumns / 2) - 0.5f, -1.0f - FrameWidth,
+              2.0f, SCORE_SIGN_TEXT_HEIGHT_IN_TARVO_UNITS_IN_PORTRAIT);
+    }
 
     GameScreen::MakePiecePictures(gm, static_cast<int>(std::lround(px)));
     GameScreen::RefreshPictures(o);

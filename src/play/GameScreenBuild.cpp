@@ -155,6 +155,9 @@ void Build(GameManagerState& gm, GameScreenObjects& o)
     b.Text(o.ScoreText, "ScoreText", c, {0.3f, 1.0f, 0.3f, 1.0f}, "0");
     b.Text(o.TarvosUsedSign, "TarvosUsedSign", c, kYellow, "Tarvos Used:");
     b.Text(o.TarvosUsedText, "TarvosUsedText", c, {0.3f, 1.0f, 1.0f, 1.0f}, "0");
+    b.Text(o.IncScoreTMP, "IncScoreTMP", c, {});
+    o.IncScoreTMP.label->SetAlignment(engine::TextAlign::Center);
+    o.IncScoreTMP.object->SetActive(false);
     b.Text(o.VxrLevelSignTMP, "VxrLevelSignTMP", c, kCream);
     b.Text(o.VxrPressToPlaySignTMP, "VxrPressToPlaySignTMP", c, kYellow, "Tap to play");
     b.Text(o.VxrBonusScoreTMP, "VxrBonusScoreTMP", c, kYellow);

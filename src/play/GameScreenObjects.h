@@ -110,6 +110,8 @@ struct GameScreenObjects {
     ScreenText ScoreText;
     ScreenText TarvosUsedSign;
     ScreenText TarvosUsedText;
+    // The score's last increment, lit up and fading after it.
+    ScreenText IncScoreTMP;
     ScreenText VxrLevelSignTMP;
     ScreenText VxrPressToPlaySignTMP;
     ScreenText VxrBonusScoreTMP;

@@ -1,6 +1,10 @@
 // The score texts, the level bonus of a cleared board and its way past the score's plausibility check.
 #include "flow/GameManagerFixture.h"
 #include "flow/SummaryPopup.h"
+#include "play/DrawingRoutines.h"
+#include "play/GameScreenObjects.h"
+
+#include "engine/ui/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +53,23 @@ TEST_F(ScoreDisplay, AnIncrementLightsUpThenGoesDarkAfterItsPhase)
     // (pi - 0.3) * 60 steps at a timing factor of 1.
     EXPECT_NEAR(steps, (3.14159 - 0.3) * 60.0, 2.0);
     EXPECT_LT(gm.IncScoreShownColor[1], 0.05f) << "the label keeps its last, dark colour";
+}
+
+TEST_F(ScoreDisplay, TheGameScreenDrawsTheIncrementInItsColour)
+{
+    gm.Mode = MODE_PLAYGAME;
+    DrawingRoutines::Instance().DrawGameScreen(gm);
+    const ScreenText& label = GameScreen::Objects(gm).IncScoreTMP;
+    EXPECT_FALSE(label.object->ActiveSelf()) << "no increment yet";
+    gm.AddScore(50);
+    for (int step = 0; step < 30; ++step) {
+        gm.ShowScore();
+    }
+    DrawingRoutines::Instance().DrawGameScreen(gm);
+    EXPECT_TRUE(label.object->ActiveSelf());
+    EXPECT_EQ(label.label->Text(), "50");
+    EXPECT_FLOAT_EQ(label.label->GetColor().g, gm.IncScoreShownColor[1]);
+    EXPECT_FLOAT_EQ(label.label->GetColor().b, gm.IncScoreShownColor[2]);
 }
 
 TEST_F(ScoreDisplay, TheShotsUsedAreNotUpdatedWhileAMessageIsUp)
