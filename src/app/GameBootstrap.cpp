@@ -70,6 +70,9 @@ GameWiring::GameWiring()
         .background = &m_notBuilt,
         .messages = &m_notBuilt,
         .menus = &m_notBuilt,
+        .pause = &m_notBuilt,
+        .pieceChart = &m_notBuilt,
+        .socialTourney = &m_notBuilt,
         .onlineRecord = &m_notBuilt,
         .platform = &m_platform,
     };

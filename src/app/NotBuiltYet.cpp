@@ -19,6 +19,9 @@ std::vector<std::string_view> NotBuiltYet::PartsServed(const GameSeams& seams) c
     add(seams.background, static_cast<const Background*>(this), kBackground);
     add(seams.messages, static_cast<const MessageWindows*>(this), kMessageWindows);
     add(seams.menus, static_cast<const Menus*>(this), kMenus);
+    add(seams.pause, static_cast<const PauseScreens*>(this), kPause);
+    add(seams.pieceChart, static_cast<const PieceChart*>(this), kPieceChart);
+    add(seams.socialTourney, static_cast<const SocialTourney*>(this), kSocialTourney);
     add(seams.onlineRecord, static_cast<const OnlineRecord*>(this), kOnlineRecord);
     return parts;
 }
@@ -81,9 +84,84 @@ void NotBuiltYet::ShowPreGamePopup(std::string_view /*text*/, std::function<void
     }
 }
 
+void NotBuiltYet::DoQuestion()
+{
+    Missing(kMessageWindows);
+}
+
+void NotBuiltYet::DoMessage()
+{
+    Missing(kMessageWindows);
+}
+
+void NotBuiltYet::TextEntry()
+{
+    Missing(kMessageWindows);
+}
+
 void NotBuiltYet::HidePlayfield()
 {
     Missing(kMenus);
+}
+
+void NotBuiltYet::BetweenGames()
+{
+    Missing(kMenus);
+}
+
+void NotBuiltYet::ShowSplashScreen()
+{
+    Missing(kMenus);
+}
+
+void NotBuiltYet::HighScoreScreenBetweenGames()
+{
+    Missing(kMenus);
+}
+
+void NotBuiltYet::HandlePrefsPage()
+{
+    Missing(kMenus);
+}
+
+void NotBuiltYet::Paused()
+{
+    Missing(kPause);
+}
+
+void NotBuiltYet::PauseGamePlay()
+{
+    Missing(kPause);
+}
+
+void NotBuiltYet::AdjustAimerFlow()
+{
+    Missing(kPause);
+}
+
+void NotBuiltYet::pauseGamePlayConinueAnimations()
+{
+    Missing(kPause);
+}
+
+void NotBuiltYet::TarvoChart()
+{
+    Missing(kPieceChart);
+}
+
+void NotBuiltYet::ShowTourneyFinal()
+{
+    Missing(kSocialTourney);
+}
+
+void NotBuiltYet::ShowTourneyResults()
+{
+    Missing(kSocialTourney);
+}
+
+void NotBuiltYet::TourneyGameStart()
+{
+    Missing(kSocialTourney);
 }
 
 void NotBuiltYet::WriteNewUser()

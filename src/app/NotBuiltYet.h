@@ -16,6 +16,9 @@ class NotBuiltYet final : public TutorialSteps,
                           public Background,
                           public MessageWindows,
                           public Menus,
+                          public PauseScreens,
+                          public PieceChart,
+                          public SocialTourney,
                           public OnlineRecord {
 public:
     // Each part as the README's "What it does not do" names it.
@@ -25,7 +28,12 @@ public:
     static constexpr std::string_view kBackground = "spin the background when a board is cleared";
     static constexpr std::string_view kMessageWindows =
         "show its message windows: a message, a yes-or-no question, the tutorial's closing popup";
-    static constexpr std::string_view kMenus = "run its menus between games";
+    static constexpr std::string_view kMenus =
+        "run its menus between games: the splash, the between-games screen, the high scores, the options page";
+    static constexpr std::string_view kPause =
+        "pause a game, adjust the aim's sensitivity, nor keep the board moving under the end-of-game summary";
+    static constexpr std::string_view kPieceChart = "show the piece chart";
+    static constexpr std::string_view kSocialTourney = "play the social tourney";
     static constexpr std::string_view kOnlineRecord = "keep the player's record online";
 
     // The parts that the seams served here stand for, in the seams' order.
@@ -42,7 +50,22 @@ public:
     void AskPlayer(std::string_view text, std::function<void()> yes, std::function<void()> no) override;
     // Without the popup its play button is pressed at once.
     void ShowPreGamePopup(std::string_view text, std::function<void()> onPlay) override;
+    void DoQuestion() override;
+    void DoMessage() override;
+    void TextEntry() override;
     void HidePlayfield() override;
+    void BetweenGames() override;
+    void ShowSplashScreen() override;
+    void HighScoreScreenBetweenGames() override;
+    void HandlePrefsPage() override;
+    void Paused() override;
+    void PauseGamePlay() override;
+    void AdjustAimerFlow() override;
+    void pauseGamePlayConinueAnimations() override;
+    void TarvoChart() override;
+    void ShowTourneyFinal() override;
+    void ShowTourneyResults() override;
+    void TourneyGameStart() override;
     void WriteNewUser() override;
 
 private:

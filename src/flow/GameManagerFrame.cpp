@@ -98,25 +98,31 @@ void GameManager::display()
     case MODE_PLAYGAME:
         RunGame();
         break;
-    case MODE_BETWEENGAMES: // a pending score message, the social tourney's round end, or the between-games step
+    case MODE_BETWEENGAMES: // once they are built, a pending score message and the social tourney's round end go first
+        seams.menus->BetweenGames();
         break;
-    case MODE_PAUSE: // the pause screen
+    case MODE_PAUSE:
+        seams.pause->Paused();
         break;
     case MODE_SCOREENTRY:
     case MODE_GAMENUMBERENTRY:
     case MODE_PLAYERNAMEENTRY:
-    case MODE_COMMENTENTRY: // the text-entry screen
+    case MODE_COMMENTENTRY:
+        seams.messages->TextEntry();
         break;
-    case MODE_OPTIONS: // the options page
+    case MODE_QUESTION:
+        seams.messages->DoQuestion();
         break;
-    case MODE_QUESTION: // the yes/no question
+    case MODE_MESSAGE:
+        seams.messages->DoMessage();
+        break;
+    case MODE_OPTIONS:
+        seams.menus->HandlePrefsPage();
         break;
     case MODE_QUITTING:
         if (engine::Engine* services = GetScene().GetEngine(); services && services->platform) {
             services->platform->RequestQuit();
         }
-        break;
-    case MODE_MESSAGE: // the message screen
         break;
     case MODE_STARTUP:
         PlayerData::RunGOTD.Set(false);
@@ -145,21 +151,33 @@ void GameManager::display()
         RunGame();
         DoBonus();
         break;
-    case MODE_CHART: // the game screen under the piece chart
+    case MODE_CHART:
+        seams.pieceChart->TarvoChart();
         break;
     case MODE_TOURNEYFINAL:
+        seams.socialTourney->ShowTourneyFinal();
+        break;
     case MODE_TOURNEYRESULTS:
-    case MODE_TOURNEYROUNDSTART: // the social tourney's final, results and round start
+        seams.socialTourney->ShowTourneyResults();
         break;
-    case MODE_DISPLAY_HIGHSCORES_AFTER_GAME: // the high scores between games
+    case MODE_TOURNEYROUNDSTART:
+        seams.socialTourney->TourneyGameStart();
         break;
-    case MODE_POPUP_BEFORE_MENU: // the splash canvas and the between-games step
+    case MODE_DISPLAY_HIGHSCORES_AFTER_GAME:
+        seams.menus->HighScoreScreenBetweenGames();
         break;
-    case MODE_PAUSE_GAME_PLAY: // the in-game pause step
+    case MODE_POPUP_BEFORE_MENU:
+        seams.menus->ShowSplashScreen();
+        seams.menus->BetweenGames();
         break;
-    case MODE_ADJUST_AIM_SENSITIVITY: // the aim-sensitivity step
+    case MODE_PAUSE_GAME_PLAY:
+        seams.pause->PauseGamePlay();
         break;
-    case MODE_PAUSE_GAMEPLAY_CONT_ANIM: // the board animating under a popup
+    case MODE_ADJUST_AIM_SENSITIVITY:
+        seams.pause->AdjustAimerFlow();
+        break;
+    case MODE_PAUSE_GAMEPLAY_CONT_ANIM:
+        seams.pause->pauseGamePlayConinueAnimations();
         break;
     default:
         // Any other mode has no step of its own.

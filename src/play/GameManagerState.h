@@ -282,7 +282,8 @@ public:
     bool GoodieBarShown = false;
     // Only skulls, or nothing, left.
     bool IsGameWon() const;
-    // The tutorial's first game: the tutorial is not completed and the player chose hard.
+    // Whether the tutorial game is the one played: the tutorial is not completed and the player
+    // chose hard. Scoring, the summary and the submission all ask this one question.
     static bool IsInTutorialFlow();
 
     // Ceiling, loss, danger meter, lives and revive.

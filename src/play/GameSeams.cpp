@@ -17,6 +17,9 @@ std::vector<std::string_view> GameSeams::Unwired() const
     check(background, "background");
     check(messages, "messages");
     check(menus, "menus");
+    check(pause, "pause");
+    check(pieceChart, "pieceChart");
+    check(socialTourney, "socialTourney");
     check(onlineRecord, "onlineRecord");
     check(platform, "platform");
     return names;

@@ -79,7 +79,7 @@ protected:
     ~Background() = default;
 };
 
-// The message windows over the game.
+// The message windows over the game, and the screens of their modes.
 class MessageWindows {
 public:
     virtual void ShowMessage(std::string_view text) = 0;
@@ -87,18 +87,66 @@ public:
     virtual void AskPlayer(std::string_view text, std::function<void()> yes, std::function<void()> no) = 0;
     // The pre-game popup with a text, whose play button runs `onPlay`.
     virtual void ShowPreGamePopup(std::string_view text, std::function<void()> onPlay) = 0;
+    // One frame of the yes/no question (MODE_QUESTION), of the message screen (MODE_MESSAGE), and
+    // of the text entry (MODE_SCOREENTRY, MODE_GAMENUMBERENTRY, MODE_PLAYERNAMEENTRY, MODE_COMMENTENTRY).
+    virtual void DoQuestion() = 0;
+    virtual void DoMessage() = 0;
+    virtual void TextEntry() = 0;
 
 protected:
     ~MessageWindows() = default;
 };
 
-// The menus between games: the play field goes when a game is over.
+// The menus between games: the play field goes when a game is over, and each frame of their modes
+// runs their step.
 class Menus {
 public:
     virtual void HidePlayfield() = 0;
+    // One frame of MODE_BETWEENGAMES, and of MODE_POPUP_BEFORE_MENU after the splash canvas.
+    virtual void BetweenGames() = 0;
+    virtual void ShowSplashScreen() = 0;
+    // One frame of MODE_DISPLAY_HIGHSCORES_AFTER_GAME.
+    virtual void HighScoreScreenBetweenGames() = 0;
+    // One frame of the options page (MODE_OPTIONS).
+    virtual void HandlePrefsPage() = 0;
 
 protected:
     ~Menus() = default;
+};
+
+// Pausing a game: one frame of the pause screen (MODE_PAUSE), of the in-game pause
+// (MODE_PAUSE_GAME_PLAY), of the aim-sensitivity step (MODE_ADJUST_AIM_SENSITIVITY), or of the board
+// animating under a popup (MODE_PAUSE_GAMEPLAY_CONT_ANIM).
+class PauseScreens {
+public:
+    virtual void Paused() = 0;
+    virtual void PauseGamePlay() = 0;
+    virtual void AdjustAimerFlow() = 0;
+    virtual void pauseGamePlayConinueAnimations() = 0;
+
+protected:
+    ~PauseScreens() = default;
+};
+
+// The piece chart, drawn each frame of MODE_CHART over the game screen.
+class PieceChart {
+public:
+    virtual void TarvoChart() = 0;
+
+protected:
+    ~PieceChart() = default;
+};
+
+// The social tourney's final, results and round start (MODE_TOURNEYFINAL, MODE_TOURNEYRESULTS,
+// MODE_TOURNEYROUNDSTART).
+class SocialTourney {
+public:
+    virtual void ShowTourneyFinal() = 0;
+    virtual void ShowTourneyResults() = 0;
+    virtual void TourneyGameStart() = 0;
+
+protected:
+    ~SocialTourney() = default;
 };
 
 // The player's record in the online database, written after a game.
@@ -142,6 +190,9 @@ struct GameSeams {
     Background* background = nullptr;
     MessageWindows* messages = nullptr;
     Menus* menus = nullptr;
+    PauseScreens* pause = nullptr;
+    PieceChart* pieceChart = nullptr;
+    SocialTourney* socialTourney = nullptr;
     OnlineRecord* onlineRecord = nullptr;
     MatchPlatform* platform = nullptr;
 
