@@ -33,42 +33,43 @@ void NotBuiltYet::Missing(std::string_view part)
     }
 }
 
-void NotBuiltYet::ShowTutorialStep(int /*step*/)
+void NotBuiltYet::ShowTutorialStep(GameManagerState& /*gm*/, int /*step*/)
 {
     Missing(kTutorialSteps);
 }
 
-void NotBuiltYet::HideTutorial()
+void NotBuiltYet::HideTutorial(GameManagerState& /*gm*/)
 {
     Missing(kTutorialSteps);
 }
 
-void NotBuiltYet::SetupMulligan()
+void NotBuiltYet::SetupMulligan(GameManagerState& /*gm*/)
 {
     Missing(kSavedGame);
 }
 
-void NotBuiltYet::DeleteSavedGame()
+void NotBuiltYet::DeleteSavedGame(GameManagerState& /*gm*/)
 {
     Missing(kSavedGame);
 }
 
-void NotBuiltYet::SwitchOffGoodies()
+void NotBuiltYet::SwitchOffGoodies(GameManagerState& /*gm*/)
 {
     Missing(kGoodies);
 }
 
-void NotBuiltYet::SpinBackground()
+void NotBuiltYet::SpinBackground(GameManagerState& /*gm*/)
 {
     Missing(kBackground);
 }
 
-void NotBuiltYet::ShowMessage(std::string_view /*text*/)
+void NotBuiltYet::ShowMessage(GameManagerState& /*gm*/, std::string_view /*text*/)
 {
     Missing(kMessageWindows);
 }
 
-void NotBuiltYet::AskPlayer(std::string_view /*text*/, std::function<void()> /*yes*/, std::function<void()> no)
+void NotBuiltYet::AskPlayer(GameManagerState& /*gm*/, std::string_view /*text*/, std::function<void()> /*yes*/,
+                            std::function<void()> no)
 {
     Missing(kMessageWindows);
     if (no) {
@@ -76,7 +77,7 @@ void NotBuiltYet::AskPlayer(std::string_view /*text*/, std::function<void()> /*y
     }
 }
 
-void NotBuiltYet::ShowPreGamePopup(std::string_view /*text*/, std::function<void()> onPlay)
+void NotBuiltYet::ShowPreGamePopup(GameManagerState& /*gm*/, std::string_view /*text*/, std::function<void()> onPlay)
 {
     Missing(kMessageWindows);
     if (onPlay) {
@@ -84,87 +85,87 @@ void NotBuiltYet::ShowPreGamePopup(std::string_view /*text*/, std::function<void
     }
 }
 
-void NotBuiltYet::DoQuestion()
+void NotBuiltYet::DoQuestion(GameManagerState& /*gm*/)
 {
     Missing(kMessageWindows);
 }
 
-void NotBuiltYet::DoMessage()
+void NotBuiltYet::DoMessage(GameManagerState& /*gm*/)
 {
     Missing(kMessageWindows);
 }
 
-void NotBuiltYet::TextEntry()
+void NotBuiltYet::TextEntry(GameManagerState& /*gm*/)
 {
     Missing(kMessageWindows);
 }
 
-void NotBuiltYet::HidePlayfield()
+void NotBuiltYet::HidePlayfield(GameManagerState& /*gm*/)
 {
     Missing(kMenus);
 }
 
-void NotBuiltYet::BetweenGames()
+void NotBuiltYet::BetweenGames(GameManagerState& /*gm*/)
 {
     Missing(kMenus);
 }
 
-void NotBuiltYet::ShowSplashScreen()
+void NotBuiltYet::ShowSplashScreen(GameManagerState& /*gm*/)
 {
     Missing(kMenus);
 }
 
-void NotBuiltYet::HighScoreScreenBetweenGames()
+void NotBuiltYet::HighScoreScreenBetweenGames(GameManagerState& /*gm*/)
 {
     Missing(kMenus);
 }
 
-void NotBuiltYet::HandlePrefsPage()
+void NotBuiltYet::HandlePrefsPage(GameManagerState& /*gm*/)
 {
     Missing(kMenus);
 }
 
-void NotBuiltYet::Paused()
+void NotBuiltYet::Paused(GameManagerState& /*gm*/)
 {
     Missing(kPause);
 }
 
-void NotBuiltYet::PauseGamePlay()
+void NotBuiltYet::PauseGamePlay(GameManagerState& /*gm*/)
 {
     Missing(kPause);
 }
 
-void NotBuiltYet::AdjustAimerFlow()
+void NotBuiltYet::AdjustAimerFlow(GameManagerState& /*gm*/)
 {
     Missing(kPause);
 }
 
-void NotBuiltYet::pauseGamePlayConinueAnimations()
+void NotBuiltYet::pauseGamePlayConinueAnimations(GameManagerState& /*gm*/)
 {
     Missing(kPause);
 }
 
-void NotBuiltYet::TarvoChart()
+void NotBuiltYet::TarvoChart(GameManagerState& /*gm*/)
 {
     Missing(kPieceChart);
 }
 
-void NotBuiltYet::ShowTourneyFinal()
+void NotBuiltYet::ShowTourneyFinal(GameManagerState& /*gm*/)
 {
     Missing(kSocialTourney);
 }
 
-void NotBuiltYet::ShowTourneyResults()
+void NotBuiltYet::ShowTourneyResults(GameManagerState& /*gm*/)
 {
     Missing(kSocialTourney);
 }
 
-void NotBuiltYet::TourneyGameStart()
+void NotBuiltYet::TourneyGameStart(GameManagerState& /*gm*/)
 {
     Missing(kSocialTourney);
 }
 
-void NotBuiltYet::WriteNewUser()
+void NotBuiltYet::WriteNewUser(GameManagerState& /*gm*/)
 {
     Missing(kOnlineRecord);
 }

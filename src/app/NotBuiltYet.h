@@ -39,34 +39,35 @@ public:
     // The parts that the seams served here stand for, in the seams' order.
     std::vector<std::string_view> PartsServed(const GameSeams& seams) const;
 
-    void ShowTutorialStep(int step) override;
-    void HideTutorial() override;
-    void SetupMulligan() override;
-    void DeleteSavedGame() override;
-    void SwitchOffGoodies() override;
-    void SpinBackground() override;
-    void ShowMessage(std::string_view text) override;
+    void ShowTutorialStep(GameManagerState& gm, int step) override;
+    void HideTutorial(GameManagerState& gm) override;
+    void SetupMulligan(GameManagerState& gm) override;
+    void DeleteSavedGame(GameManagerState& gm) override;
+    void SwitchOffGoodies(GameManagerState& gm) override;
+    void SpinBackground(GameManagerState& gm) override;
+    void ShowMessage(GameManagerState& gm, std::string_view text) override;
     // Without the window the question takes its no.
-    void AskPlayer(std::string_view text, std::function<void()> yes, std::function<void()> no) override;
+    void AskPlayer(GameManagerState& gm, std::string_view text, std::function<void()> yes,
+                   std::function<void()> no) override;
     // Without the popup its play button is pressed at once.
-    void ShowPreGamePopup(std::string_view text, std::function<void()> onPlay) override;
-    void DoQuestion() override;
-    void DoMessage() override;
-    void TextEntry() override;
-    void HidePlayfield() override;
-    void BetweenGames() override;
-    void ShowSplashScreen() override;
-    void HighScoreScreenBetweenGames() override;
-    void HandlePrefsPage() override;
-    void Paused() override;
-    void PauseGamePlay() override;
-    void AdjustAimerFlow() override;
-    void pauseGamePlayConinueAnimations() override;
-    void TarvoChart() override;
-    void ShowTourneyFinal() override;
-    void ShowTourneyResults() override;
-    void TourneyGameStart() override;
-    void WriteNewUser() override;
+    void ShowPreGamePopup(GameManagerState& gm, std::string_view text, std::function<void()> onPlay) override;
+    void DoQuestion(GameManagerState& gm) override;
+    void DoMessage(GameManagerState& gm) override;
+    void TextEntry(GameManagerState& gm) override;
+    void HidePlayfield(GameManagerState& gm) override;
+    void BetweenGames(GameManagerState& gm) override;
+    void ShowSplashScreen(GameManagerState& gm) override;
+    void HighScoreScreenBetweenGames(GameManagerState& gm) override;
+    void HandlePrefsPage(GameManagerState& gm) override;
+    void Paused(GameManagerState& gm) override;
+    void PauseGamePlay(GameManagerState& gm) override;
+    void AdjustAimerFlow(GameManagerState& gm) override;
+    void pauseGamePlayConinueAnimations(GameManagerState& gm) override;
+    void TarvoChart(GameManagerState& gm) override;
+    void ShowTourneyFinal(GameManagerState& gm) override;
+    void ShowTourneyResults(GameManagerState& gm) override;
+    void TourneyGameStart(GameManagerState& gm) override;
+    void WriteNewUser(GameManagerState& gm) override;
 
 private:
     void Missing(std::string_view part);

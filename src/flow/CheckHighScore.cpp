@@ -21,12 +21,12 @@ constexpr std::string_view kTutorialNotCompleted = "You did not complete the tut
 
 void GameManager::CheckHighScore()
 {
-    seams.menus->HidePlayfield();
+    seams.menus->HidePlayfield(*this);
     if (AudioManager* audio = AudioManager::Existing()) {
         audio->StopAllMusic();
     }
     if (RemoteConfigSettings::Instance().UpdateDatabaseAfterGameEnabled()) {
-        seams.onlineRecord->WriteNewUser();
+        seams.onlineRecord->WriteNewUser(*this);
     }
 
     const bool tutorial = IsInTutorialFlow();
@@ -38,7 +38,7 @@ void GameManager::CheckHighScore()
         ArenaStartScreen::Play(GetScene(), false);
     } else {
         SetMode(MODE_DO_NOTHING, DONT_SET_OLD_MODE, MODE_DO_NOTHING);
-        seams.tutorial->HideTutorial();
+        seams.tutorial->HideTutorial(*this);
         AskToTryTutorialAgain(kTutorialNotCompleted);
     }
 
@@ -64,7 +64,7 @@ void GameManager::CheckHighScore()
     }
 
     PlayerData::RunGOTD.Set(false);
-    seams.savedGame->DeleteSavedGame();
+    seams.savedGame->DeleteSavedGame(*this);
     const std::chrono::duration<double> played = GetScene().GetTime().UtcNow() - GameStartOrResumeTime;
     AnalyticsComponent::LevelEnd(IsGameWon(), GameNumber, GameSessionId,
                                  played.count() + CalculatedElapsedGameSecondsInLastSave);

@@ -99,25 +99,25 @@ void GameManager::display()
         RunGame();
         break;
     case MODE_BETWEENGAMES: // once they are built, a pending score message and the social tourney's round end go first
-        seams.menus->BetweenGames();
+        seams.menus->BetweenGames(*this);
         break;
     case MODE_PAUSE:
-        seams.pause->Paused();
+        seams.pause->Paused(*this);
         break;
     case MODE_SCOREENTRY:
     case MODE_GAMENUMBERENTRY:
     case MODE_PLAYERNAMEENTRY:
     case MODE_COMMENTENTRY:
-        seams.messages->TextEntry();
+        seams.messages->TextEntry(*this);
         break;
     case MODE_QUESTION:
-        seams.messages->DoQuestion();
+        seams.messages->DoQuestion(*this);
         break;
     case MODE_MESSAGE:
-        seams.messages->DoMessage();
+        seams.messages->DoMessage(*this);
         break;
     case MODE_OPTIONS:
-        seams.menus->HandlePrefsPage();
+        seams.menus->HandlePrefsPage(*this);
         break;
     case MODE_QUITTING:
         if (engine::Engine* services = GetScene().GetEngine(); services && services->platform) {
@@ -152,32 +152,32 @@ void GameManager::display()
         DoBonus();
         break;
     case MODE_CHART:
-        seams.pieceChart->TarvoChart();
+        seams.pieceChart->TarvoChart(*this);
         break;
     case MODE_TOURNEYFINAL:
-        seams.socialTourney->ShowTourneyFinal();
+        seams.socialTourney->ShowTourneyFinal(*this);
         break;
     case MODE_TOURNEYRESULTS:
-        seams.socialTourney->ShowTourneyResults();
+        seams.socialTourney->ShowTourneyResults(*this);
         break;
     case MODE_TOURNEYROUNDSTART:
-        seams.socialTourney->TourneyGameStart();
+        seams.socialTourney->TourneyGameStart(*this);
         break;
     case MODE_DISPLAY_HIGHSCORES_AFTER_GAME:
-        seams.menus->HighScoreScreenBetweenGames();
+        seams.menus->HighScoreScreenBetweenGames(*this);
         break;
     case MODE_POPUP_BEFORE_MENU:
-        seams.menus->ShowSplashScreen();
-        seams.menus->BetweenGames();
+        seams.menus->ShowSplashScreen(*this);
+        seams.menus->BetweenGames(*this);
         break;
     case MODE_PAUSE_GAME_PLAY:
-        seams.pause->PauseGamePlay();
+        seams.pause->PauseGamePlay(*this);
         break;
     case MODE_ADJUST_AIM_SENSITIVITY:
-        seams.pause->AdjustAimerFlow();
+        seams.pause->AdjustAimerFlow(*this);
         break;
     case MODE_PAUSE_GAMEPLAY_CONT_ANIM:
-        seams.pause->pauseGamePlayConinueAnimations();
+        seams.pause->pauseGamePlayConinueAnimations(*this);
         break;
     default:
         // Any other mode has no step of its own.

@@ -118,7 +118,7 @@ void GameManager::ShowLostGameSummary()
 void GameManager::showTutorialCompleteMsg(bool askToTryTutorialAgain)
 {
     SetMode(MODE_DO_NOTHING, DONT_SET_OLD_MODE, MODE_DO_NOTHING);
-    seams.tutorial->HideTutorial();
+    seams.tutorial->HideTutorial(*this);
     // The question's no and the popup's play button lead to the tournament lobby.
     if (askToTryTutorialAgain) {
         AskToTryTutorialAgain(kTutorialNotComplete);
@@ -126,7 +126,7 @@ void GameManager::showTutorialCompleteMsg(bool askToTryTutorialAgain)
     }
     PreGameMessage = std::string(IsGameWon() ? TUTORIAL_DONE_POPUP_MSG : TUTORIAL_NOT_WON_DONE_POPUP_MSG);
     PreGamePopupShowing = true;
-    seams.messages->ShowPreGamePopup(PreGameMessage, [this] { DismissPreGamePopupTutorial(); });
+    seams.messages->ShowPreGamePopup(*this, PreGameMessage, [this] { DismissPreGamePopupTutorial(); });
 }
 
 void GameManager::DismissPreGamePopupTutorial()
@@ -139,7 +139,7 @@ void GameManager::AskToTryTutorialAgain(std::string_view question)
 {
     engine::Scene& scene = GetScene();
     seams.messages->AskPlayer(
-        question, [&scene] { ArenaStartScreen::PlayTutorial(scene); },
+        *this, question, [&scene] { ArenaStartScreen::PlayTutorial(scene); },
         [&scene] { ArenaStartScreen::Play(scene, false); });
 }
 

@@ -86,7 +86,7 @@ void GameManager::OnArenaSubmitScoreFailureMainThread()
     ArenaScoreCounted = false;
     engine::Log::Warn("the final score ", Score, " was not submitted after ", ArenaSubmitAttempts,
                       " tries; the match does not count it");
-    seams.messages->ShowMessage(ScoreSubmission::kNotSubmittedMessage);
+    seams.messages->ShowMessage(*this, ScoreSubmission::kNotSubmittedMessage);
     seams.platform->DisplayResults(Score);
     LoadLoadingScene(*this);
 }

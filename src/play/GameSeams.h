@@ -1,5 +1,6 @@
 // What the board's pieces and the controller ask of the parts of the game around them, one small
 // interface for each part, and the record of who answers; the game's bootstrap wires every one.
+// Each call hands over the controller it comes from (a run makes a new one for every game scene).
 #pragma once
 
 #include "base/GameMode.h"
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace tarvo {
+
+class GameManagerState;
 
 // What shots, pieces and the clock ask of the game controller, which implements it.
 class BoardController {
@@ -43,8 +46,8 @@ protected:
 // The tutorial's steps over the game: shown as the tutorial game goes on, hidden when it ends.
 class TutorialSteps {
 public:
-    virtual void ShowTutorialStep(int step) = 0;
-    virtual void HideTutorial() = 0;
+    virtual void ShowTutorialStep(GameManagerState& gm, int step) = 0;
+    virtual void HideTutorial(GameManagerState& gm) = 0;
 
 protected:
     ~TutorialSteps() = default;
@@ -54,8 +57,8 @@ protected:
 // is over.
 class SavedGame {
 public:
-    virtual void SetupMulligan() = 0;
-    virtual void DeleteSavedGame() = 0;
+    virtual void SetupMulligan(GameManagerState& gm) = 0;
+    virtual void DeleteSavedGame(GameManagerState& gm) = 0;
 
 protected:
     ~SavedGame() = default;
@@ -64,7 +67,7 @@ protected:
 // Goodies: a shot switches off the goodie in use.
 class Goodies {
 public:
-    virtual void SwitchOffGoodies() = 0;
+    virtual void SwitchOffGoodies(GameManagerState& gm) = 0;
 
 protected:
     ~Goodies() = default;
@@ -73,7 +76,7 @@ protected:
 // The game screen's background: it spins when a board is cleared.
 class Background {
 public:
-    virtual void SpinBackground() = 0;
+    virtual void SpinBackground(GameManagerState& gm) = 0;
 
 protected:
     ~Background() = default;
@@ -82,16 +85,17 @@ protected:
 // The message windows over the game, and the screens of their modes.
 class MessageWindows {
 public:
-    virtual void ShowMessage(std::string_view text) = 0;
+    virtual void ShowMessage(GameManagerState& gm, std::string_view text) = 0;
     // A question with yes and no; exactly one of the answers runs, once the player chose.
-    virtual void AskPlayer(std::string_view text, std::function<void()> yes, std::function<void()> no) = 0;
+    virtual void AskPlayer(GameManagerState& gm, std::string_view text, std::function<void()> yes,
+                           std::function<void()> no) = 0;
     // The pre-game popup with a text, whose play button runs `onPlay`.
-    virtual void ShowPreGamePopup(std::string_view text, std::function<void()> onPlay) = 0;
+    virtual void ShowPreGamePopup(GameManagerState& gm, std::string_view text, std::function<void()> onPlay) = 0;
     // One frame of the yes/no question (MODE_QUESTION), of the message screen (MODE_MESSAGE), and
     // of the text entry (MODE_SCOREENTRY, MODE_GAMENUMBERENTRY, MODE_PLAYERNAMEENTRY, MODE_COMMENTENTRY).
-    virtual void DoQuestion() = 0;
-    virtual void DoMessage() = 0;
-    virtual void TextEntry() = 0;
+    virtual void DoQuestion(GameManagerState& gm) = 0;
+    virtual void DoMessage(GameManagerState& gm) = 0;
+    virtual void TextEntry(GameManagerState& gm) = 0;
 
 protected:
     ~MessageWindows() = default;
@@ -101,14 +105,14 @@ protected:
 // runs their step.
 class Menus {
 public:
-    virtual void HidePlayfield() = 0;
+    virtual void HidePlayfield(GameManagerState& gm) = 0;
     // One frame of MODE_BETWEENGAMES, and of MODE_POPUP_BEFORE_MENU after the splash canvas.
-    virtual void BetweenGames() = 0;
-    virtual void ShowSplashScreen() = 0;
+    virtual void BetweenGames(GameManagerState& gm) = 0;
+    virtual void ShowSplashScreen(GameManagerState& gm) = 0;
     // One frame of MODE_DISPLAY_HIGHSCORES_AFTER_GAME.
-    virtual void HighScoreScreenBetweenGames() = 0;
+    virtual void HighScoreScreenBetweenGames(GameManagerState& gm) = 0;
     // One frame of the options page (MODE_OPTIONS).
-    virtual void HandlePrefsPage() = 0;
+    virtual void HandlePrefsPage(GameManagerState& gm) = 0;
 
 protected:
     ~Menus() = default;
@@ -119,10 +123,10 @@ protected:
 // animating under a popup (MODE_PAUSE_GAMEPLAY_CONT_ANIM).
 class PauseScreens {
 public:
-    virtual void Paused() = 0;
-    virtual void PauseGamePlay() = 0;
-    virtual void AdjustAimerFlow() = 0;
-    virtual void pauseGamePlayConinueAnimations() = 0;
+    virtual void Paused(GameManagerState& gm) = 0;
+    virtual void PauseGamePlay(GameManagerState& gm) = 0;
+    virtual void AdjustAimerFlow(GameManagerState& gm) = 0;
+    virtual void pauseGamePlayConinueAnimations(GameManagerState& gm) = 0;
 
 protected:
     ~PauseScreens() = default;
@@ -131,7 +135,7 @@ protected:
 // The piece chart, drawn each frame of MODE_CHART over the game screen.
 class PieceChart {
 public:
-    virtual void TarvoChart() = 0;
+    virtual void TarvoChart(GameManagerState& gm) = 0;
 
 protected:
     ~PieceChart() = default;
@@ -141,9 +145,9 @@ protected:
 // MODE_TOURNEYROUNDSTART).
 class SocialTourney {
 public:
-    virtual void ShowTourneyFinal() = 0;
-    virtual void ShowTourneyResults() = 0;
-    virtual void TourneyGameStart() = 0;
+    virtual void ShowTourneyFinal(GameManagerState& gm) = 0;
+    virtual void ShowTourneyResults(GameManagerState& gm) = 0;
+    virtual void TourneyGameStart(GameManagerState& gm) = 0;
 
 protected:
     ~SocialTourney() = default;
@@ -152,7 +156,7 @@ protected:
 // The player's record in the online database, written after a game.
 class OnlineRecord {
 public:
-    virtual void WriteNewUser() = 0;
+    virtual void WriteNewUser(GameManagerState& gm) = 0;
 
 protected:
     ~OnlineRecord() = default;

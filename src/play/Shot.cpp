@@ -237,10 +237,10 @@ void Shot::LauncherStep(TarvoSprite& piece, GameManagerState& controller)
         return;
     }
 
-    controller.seams.goodies->SwitchOffGoodies();
+    controller.seams.goodies->SwitchOffGoodies(controller);
     clock.ReadyToLaunch = false;
     PlayEffect(&AudioManager::SOUND_VXR_LAUNCH);
-    controller.seams.savedGame->SetupMulligan();
+    controller.seams.savedGame->SetupMulligan(controller);
     KaboomSprite::Instance().CopyOrbiterRow(KaboomSprite::ORBS_LAUNCHER, KaboomSprite::ORBS_FLYING);
     piece.SetState(TARVO_FLYING);
     controller.MouseClick = false;
@@ -269,7 +269,7 @@ void Shot::FlightStep(TarvoSprite& piece, GameManagerState& controller)
         piece.targetstep = next;
         if (next >= piece.maxsteps) {
             HandleLockin(piece, controller);
-            controller.seams.tutorial->ShowTutorialStep(1);
+            controller.seams.tutorial->ShowTutorialStep(controller, 1);
             return;
         }
         piece.x = piece.targetx[static_cast<std::size_t>(next)];

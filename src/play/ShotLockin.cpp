@@ -116,13 +116,13 @@ void Shot::EnterWonGame(GameManagerState& controller)
     controller.FlashDangerBar(false);
     AnalyticsComponent::TrackScreen(AnalyticsComponent::SCREEN_BONUS);
     controller.GoodieBarShown = false;
-    controller.seams.tutorial->HideTutorial();
+    controller.seams.tutorial->HideTutorial(controller);
     controller.SetMode(MODE_BONUS, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
     if (AudioManager* audio = AudioManager::Existing()) {
         audio->StopAllMusic();
     }
     PlayEffect(&AudioManager::SOUND_GAMEWON_VXR);
-    controller.seams.background->SpinBackground();
+    controller.seams.background->SpinBackground(controller);
     controller.BonusTimer = 0.0f;
     controller.BonusStep = 0;
 }
