@@ -9,6 +9,7 @@
 #include <map>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -94,24 +95,35 @@ void ExpectAbsent(const engine::PreferenceStore& store, const std::string& key)
 struct StoredRow {
     int type = 0;
     std::vector<std::uint8_t> value;
+    bool operator==(const StoredRow&) const = default;
 };
 using Rows = std::map<std::string, StoredRow>;
 
-// Rewrites the closed store's table by hand, as someone editing the file would.
-void EditDatabase(const std::filesystem::path& path, const std::function<void(Rows&)>& edit)
+// The closed store's table as it lies in the file.
+Rows ReadRows(const std::filesystem::path& path)
 {
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     Rows rows;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     sqlite3_stmt* select = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &select, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &select, nullptr), SQLITE_OK);
     while (sqlite3_step(select) == SQLITE_ROW) {
         const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(select, 2));
         rows[reinterpret_cast<const char*>(sqlite3_column_text(select, 0))] = {
             sqlite3_column_int(select, 1), {blob, blob + sqlite3_column_bytes(select, 2)}};
     }
     sqlite3_finalize(select);
+    sqlite3_close(db);
+    return rows;
+}
+
+// Rewrites the closed store's table by hand, as someone editing the file would.
+void EditDatabase(const std::filesystem::path& path, const std::function<void(Rows&)>& edit)
+{
+    Rows rows = ReadRows(path);
     edit(rows);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, "DELETE FROM prefs", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_stmt* insert = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO prefs VALUES (?, ?, ?)", -1, &insert, nullptr), SQLITE_OK);
@@ -225,8 +237,17 @@ TEST_F(StoreTest, TamperedValueReadsAsAbsentWhileTheOthersStillRead)
             store->Commit();
         }
         EditDatabase(dir / "prefs.db", tampering.edit);
+        const Rows tampered = ReadRows(dir / "prefs.db");
         auto store = engine::OpenPreferenceStore(dir.Path());
         ASSERT_NE(dynamic_cast<engine::EncryptedPreferenceStore*>(store.get()), nullptr);
+        // What does not open is kept, once, in a whole copy before it leaves the live file.
+        const auto copies = CorruptCopies(dir.Path(), "prefs.db");
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(ReadRows(copies[0]), tampered);
+        for (const std::string& key : tampering.spoiled) {
+            EXPECT_FALSE(ReadRows(dir / "prefs.db").contains(key)) << key;
+        }
+        EXPECT_EQ(CorruptCopies(dir.Path(), "prefs.db").size(), 1u);
         for (const std::string& key : tampering.spoiled) {
             ExpectAbsent(*store, key);
         }
@@ -239,28 +260,102 @@ TEST_F(StoreTest, TamperedValueReadsAsAbsentWhileTheOthersStillRead)
     }
 }
 
-TEST_F(StoreTest, WrongKeyReadsEverythingAsAbsentAndLeavesTheValuesForTheRightKey)
+TEST_F(StoreTest, ARecordThatDoesNotOpenUnderTheKeyIsLeftWholeForTheRightKey)
 {
-    UseKeySetting(kKeyA);
-    {
-        auto store = Open();
-        store->SetInt("Coins", 1000);
-        store->SetString("Name", "Ann");
-        store->Commit();
+    struct Case {
+        const char* name;
+        std::function<void(const testsupport::TempDir&)> useOtherKey;
+    };
+    const Case cases[] = {
+        {"another key setting", [](const testsupport::TempDir&) { UseKeySetting(kKeyB); }},
+        {"a key file from another install",
+         [](const testsupport::TempDir& dir) {
+             UseKeyFile();
+             WriteFile(dir / "prefs.key", std::string(kKeyB) + "\n");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        UseKeyFile();
+        {
+            auto store = engine::OpenPreferenceStore(dir.Path());
+            store->SetInt("GamesPlayed", 2);
+            store->SetInt("bestScore_3", 4810);
+            store->SetString("userId", "4f1c");
+            store->Commit();
+        }
+        const std::string rightKey = ReadFile(dir / "prefs.key");
+        const Rows stored = ReadRows(dir / "prefs.db");
+        c.useOtherKey(dir);
+        m_log.clear();
+        {
+            auto store = engine::OpenPreferenceStore(dir.Path());
+            ASSERT_NE(dynamic_cast<engine::MemoryPreferenceStore*>(store.get()), nullptr);
+            EXPECT_TRUE(Logged(LogLevel::Error, "does not open under the key"));
+            ExpectAbsent(*store, "GamesPlayed");
+            store->SetInt("GamesPlayed", 1);
+            store->SetString("userId", "other");
+            store->Commit();
+        }
+        EXPECT_EQ(ReadRows(dir / "prefs.db"), stored);
+        EXPECT_TRUE(CorruptCopies(dir.Path(), "prefs.db").empty());
+
+        UseKeyFile();
+        WriteFile(dir / "prefs.key", rightKey);
+        auto store = engine::OpenPreferenceStore(dir.Path());
+        EXPECT_EQ(store->GetInt("GamesPlayed"), 2);
+        EXPECT_EQ(store->GetInt("bestScore_3"), 4810);
+        EXPECT_EQ(store->GetString("userId"), "4f1c");
     }
-    UseKeySetting(kKeyB);
-    {
-        auto store = Open();
-        ExpectAbsent(*store, "Coins");
-        ExpectAbsent(*store, "Name");
-        EXPECT_TRUE(Logged(LogLevel::Warning, "could not be opened"));
-        store->SetInt("Coins", 1);
-        store->Commit();
+}
+
+TEST_F(StoreTest, AKeyFileThatIsALinkOrAnotherUsersIsRefusedAndLeftAlone)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const testsupport::TempDir&)> plant;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a link to another file",
+         [](const testsupport::TempDir& dir) {
+             WriteFile(dir / "system.conf", std::string(kKeyA) + "\n");
+             ::chmod((dir / "system.conf").c_str(), 0644);
+             std::filesystem::create_symlink(dir / "system.conf", dir / "data" / "prefs.key");
+         },
+         "it is a link"},
+        {"a folder",
+         [](const testsupport::TempDir& dir) { std::filesystem::create_directory(dir / "data" / "prefs.key"); },
+         "not a regular file"},
+        {"another user's file",
+         [](const testsupport::TempDir& dir) {
+             const auto key = dir / "data" / "prefs.key";
+             WriteFile(key, std::string(kKeyA) + "\n");
+             ::chmod(key.c_str(), 0644);
+             if (::chown(key.c_str(), 4242, 4242) != 0) {
+                 ::chmod(key.c_str(), 0000); // not root: an unreadable file stands in for a foreign one
+             }
+         },
+         "prefs.key"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        std::filesystem::create_directory(dir / "data");
+        c.plant(dir);
+        m_log.clear();
+        auto store = engine::OpenPreferenceStore(dir / "data");
+        ASSERT_NE(dynamic_cast<engine::MemoryPreferenceStore*>(store.get()), nullptr);
+        EXPECT_TRUE(Logged(LogLevel::Error, c.logged));
+        EXPECT_FALSE(std::filesystem::exists(dir / "data" / "prefs.db"));
+        EXPECT_TRUE(CorruptCopies(dir / "data", "prefs.key").empty());
+        struct stat info {};
+        if (::stat((dir / "system.conf").c_str(), &info) == 0) {
+            EXPECT_EQ(info.st_mode & 0777, 0644u) << "the link's target keeps its mode";
+            EXPECT_EQ(ReadFile(dir / "system.conf"), std::string(kKeyA) + "\n");
+        }
     }
-    UseKeySetting(kKeyA);
-    auto store = Open();
-    EXPECT_EQ(store->GetString("Name"), "Ann");
-    ExpectAbsent(*store, "Coins"); // overwritten under the other key
 }
 
 TEST_F(StoreTest, LostOrDamagedKeyFileKeepsTheOldFilesAsideAndStartsAfresh)

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
+#include <sqlite3.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +26,12 @@ struct RecordingDelegate final : engine::TournamentDelegate {
     void OnArenaWillExit() override { ++exits; }
     void OnProgressionRoomEnter() override {}
 };
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 std::vector<engine::TournamentMatchType> TwoTypes()
 {
@@ -332,25 +341,65 @@ TEST_F(TournamentPlatformTest, ArenaDbKeepsResultsProgressionAndVolumesAcrossReo
     EXPECT_EQ(received, (TournamentPlatform::Values{{"all_time_score_2", "900"}, {"it's; DROP TABLE", "x"}}));
 }
 
+// An arena.db written by hand: the SQL run on a fresh file.
+void WriteDatabase(const std::filesystem::path& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
 TEST_F(TournamentPlatformTest, ADamagedArenaDbIsKeptAsideAndAFreshOneCounts)
 {
-    {
-        std::ofstream junk(m_dir / "arena.db");
-        junk << "this is not a database at all, just some words to fill a page";
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> damage;
+    };
+    const Case cases[] = {
+        {"not a database",
+         [](const std::filesystem::path& path) {
+             std::ofstream(path) << "this is not a database at all, just some words to fill a page";
+         }},
+        {"the right version and no tables",
+         [](const std::filesystem::path& path) { WriteDatabase(path, "PRAGMA user_version = 1"); }},
+        {"a table missing",
+         [](const std::filesystem::path& path) {
+             WriteDatabase(path, "CREATE TABLE progression(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                                 "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                                 "PRAGMA user_version = 1");
+         }},
+        {"the results with other columns",
+         [](const std::filesystem::path& path) {
+             WriteDatabase(path, "CREATE TABLE results(id INTEGER PRIMARY KEY, score TEXT);"
+                                 "CREATE TABLE progression(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                                 "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                                 "PRAGMA user_version = 1");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        c.damage(dir / "arena.db");
+        const std::string damaged = ReadFile(dir / "arena.db");
+        auto platform = std::make_unique<TournamentPlatform>(m_dispatcher, dir / "arena.db", TwoTypes(), "Tester");
+        platform->Launch(m_delegate);
+        platform->StartMatch(0, 1);
+        std::string failure = "none";
+        platform->SubmitScore(
+            10, [&] { failure.clear(); }, [&](const std::string& reason) { failure = reason; });
+        Settle(*platform);
+        EXPECT_EQ(failure, "");
+        EXPECT_EQ(platform->BestResults("", 10).size(), 1u);
+        std::vector<std::filesystem::path> asides;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+            if (entry.path().filename().string().starts_with("arena.db.corrupt-")) {
+                asides.push_back(entry.path());
+            }
+        }
+        ASSERT_EQ(asides.size(), 1u);
+        EXPECT_EQ(ReadFile(asides[0]), damaged);
     }
-    auto platform = Open();
-    platform->Launch(m_delegate);
-    platform->StartMatch(0, 1);
-    std::string failure = "none";
-    platform->SubmitScore(
-        10, [&] { failure.clear(); }, [&](const std::string& reason) { failure = reason; });
-    Settle(*platform);
-    EXPECT_EQ(failure, "");
-    int asides = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path())) {
-        asides += entry.path().filename().string().starts_with("arena.db.corrupt-") ? 1 : 0;
-    }
-    EXPECT_EQ(asides, 1);
 }
 
 TEST_F(TournamentPlatformTest, AnUnusableStoreReportsTheSubmissionAsFailed)

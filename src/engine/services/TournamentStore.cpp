@@ -2,7 +2,7 @@
 #include "engine/services/TournamentStore.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/FileSafety.h"
+#include "engine/store/SqliteSchema.h"
 #include "engine/store/SqliteStatement.h"
 
 namespace engine {
@@ -18,6 +18,12 @@ constexpr const char* kCreateSchema = "BEGIN;"
                                       "PRAGMA user_version = 1;"
                                       "COMMIT;";
 
+constexpr SqliteColumn kResultColumns[] = {
+    {"id", "INTEGER"}, {"match_name", "TEXT"}, {"score", "INTEGER"}, {"seed", "INTEGER"}, {"finished_at", "INTEGER"}};
+constexpr SqliteColumn kKeyValueColumns[] = {{"key", "TEXT"}, {"value", "TEXT"}};
+constexpr SqliteTable kTables[] = {
+    {"results", kResultColumns}, {"progression", kKeyValueColumns}, {"settings", kKeyValueColumns}};
+
 std::string Failure(sqlite3* db, const char* what)
 {
     return std::string(what) + ": " + sqlite3_errmsg(db);
@@ -30,7 +36,7 @@ TournamentStore::TournamentStore(std::filesystem::path path) : m_path(std::move(
     Opening opening = Open();
     // A damaged file is kept aside (never deleted) and the platform starts with an empty one; a
     // file that cannot be opened now (no access, locked) is left alone.
-    if (opening == Opening::Damaged && MoveAside(m_path)) {
+    if (opening == Opening::Damaged && MoveDatabaseAside(m_path)) {
         opening = Open();
     }
     if (opening != Opening::Opened) {
@@ -53,38 +59,22 @@ TournamentStore::Opening TournamentStore::Open()
         return Opening::Failed;
     }
     sqlite3_busy_timeout(raw, 2000);
-    int version = -1;
-    int tables = -1;
-    int checked = SQLITE_OK;
-    {
-        SqliteStatement check(raw,
-                              "SELECT (SELECT user_version FROM pragma_user_version), count(*) FROM sqlite_master");
-        checked = check.code == SQLITE_OK ? sqlite3_step(check.handle) : check.code;
-        if (checked == SQLITE_ROW) {
-            version = sqlite3_column_int(check.handle, 0);
-            tables = sqlite3_column_int(check.handle, 1);
-        }
-    }
-    if (checked != SQLITE_ROW && checked != SQLITE_NOTADB && checked != SQLITE_CORRUPT) {
-        Log::Warn("tournament store ", m_path.string(), " cannot be read: ", sqlite3_errmsg(raw));
+    const SqliteSchemaCheck check = CheckSqliteSchema(raw, kSchemaVersion, kTables);
+    if (check.result == SqliteSchemaCheck::Result::Damaged || check.result == SqliteSchemaCheck::Result::Failed) {
+        const bool damaged = check.result == SqliteSchemaCheck::Result::Damaged;
+        Log::Warn("tournament store ", m_path.string(),
+                  damaged ? " is damaged or not ours: " : " cannot be read: ", check.reason);
         sqlite3_close(raw);
-        return Opening::Failed;
+        return damaged ? Opening::Damaged : Opening::Failed;
     }
     std::string error;
     m_db = raw;
-    if (version == 0 && tables == 0) {
-        if (!Execute(kCreateSchema, error)) {
-            Log::Warn("tournament store ", m_path.string(), ": ", error);
-            sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
-            m_db = nullptr;
-            sqlite3_close(raw);
-            return Opening::Failed;
-        }
-    } else if (version != kSchemaVersion) {
-        Log::Warn("tournament store ", m_path.string(), " is damaged or not ours");
+    if (check.result == SqliteSchemaCheck::Result::Empty && !Execute(kCreateSchema, error)) {
+        Log::Warn("tournament store ", m_path.string(), ": ", error);
+        sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
         m_db = nullptr;
         sqlite3_close(raw);
-        return Opening::Damaged;
+        return Opening::Failed;
     }
     return Opening::Opened;
 }

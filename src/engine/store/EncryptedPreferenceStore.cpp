@@ -24,21 +24,9 @@ bool SameValue(const PreferenceValue* old, const PreferenceValue& value)
 } // namespace
 
 EncryptedPreferenceStore::EncryptedPreferenceStore(std::unique_ptr<KeyValueStore> file, const Cipher::Key& key,
-                                                   const std::vector<KeyValueStore::Row>& rows)
-    : m_file(std::move(file)), m_cipher(key)
+                                                   MemoryPreferenceStore values)
+    : m_file(std::move(file)), m_cipher(key), m_values(std::move(values))
 {
-    int unopened = 0;
-    for (const KeyValueStore::Row& row : rows) {
-        if (std::optional<PreferenceValue> value = m_cipher.Open(row.key, row.type, row.value)) {
-            m_values.Set(row.key, std::move(*value));
-        } else {
-            ++unopened;
-        }
-    }
-    if (unopened > 0) {
-        Log::Warn(unopened, " stored preference(s) could not be opened (damaged, or sealed under another key) ",
-                  "and read as absent");
-    }
 }
 
 EncryptedPreferenceStore::~EncryptedPreferenceStore()

@@ -12,13 +12,11 @@
 namespace engine {
 
 // Values are opened once at start and then live in memory; Commit writes the changed ones in one
-// transaction, so a killed game loses at most the changes since its last Commit. A stored value that
-// does not open (tampered with, another key) reads as absent and is left untouched in the file.
-// Main thread only.
+// transaction, so a killed game loses at most the changes since its last Commit. Main thread only.
 class EncryptedPreferenceStore final : public PreferenceStore {
 public:
-    EncryptedPreferenceStore(std::unique_ptr<KeyValueStore> file, const Cipher::Key& key,
-                             const std::vector<KeyValueStore::Row>& rows);
+    // `values` are the file's values as opened under `key`.
+    EncryptedPreferenceStore(std::unique_ptr<KeyValueStore> file, const Cipher::Key& key, MemoryPreferenceStore values);
     // Commits what is left.
     ~EncryptedPreferenceStore() override;
 
@@ -46,7 +44,11 @@ private:
 
 // The preferences of the data folder `dataDir` (created when missing), sealed under the key of
 // LoadPrefsKey. A prefs.db that is not a database or not ours is kept aside as prefs.db.corrupt-<time>
-// and a fresh one started. When nothing works the game still runs, on a MemoryPreferenceStore (logged).
+// and a fresh one started. No run deletes or overwrites a value it cannot open: when nothing stored
+// opens under the key (a key from elsewhere), the file is left untouched and the run keeps its values
+// in memory, saying so; when only some values do not open (damaged), a copy of the whole file is kept
+// aside first and those values are removed. When nothing works the game still runs, on a
+// MemoryPreferenceStore (logged).
 std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& dataDir);
 
 } // namespace engine

@@ -1,7 +1,11 @@
 // The preferences' SQLite table: opening with checks, reading everything, writing in one transaction.
 #include "engine/store/KeyValueStore.h"
 
+#include "engine/platform/FileSafety.h"
+#include "engine/store/SqliteSchema.h"
 #include "engine/store/SqliteStatement.h"
+
+#include <sodium.h>
 
 namespace engine {
 
@@ -14,17 +18,8 @@ constexpr const char* kCreateSchema =
     "PRAGMA user_version = 1;"
     "COMMIT;";
 
-struct Column {
-    const char* name;
-    const char* type;
-};
-constexpr Column kColumns[] = {{"key", "TEXT"}, {"type", "INTEGER"}, {"value", "BLOB"}};
-
-bool IsDamage(int code)
-{
-    const int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
+constexpr SqliteColumn kColumns[] = {{"key", "TEXT"}, {"type", "INTEGER"}, {"value", "BLOB"}};
+constexpr SqliteTable kTables[] = {{"prefs", kColumns}};
 
 KeyValueStore::Opening Outcome(KeyValueStore::Status status, std::string reason = "")
 {
@@ -36,59 +31,31 @@ KeyValueStore::Opening Outcome(KeyValueStore::Status status, std::string reason 
 
 KeyValueStore::Opening Problem(sqlite3* db, int code, const std::string& what)
 {
-    return Outcome(IsDamage(code) ? KeyValueStore::Status::Damaged : KeyValueStore::Status::Failed,
+    return Outcome(IsSqliteDamage(code) ? KeyValueStore::Status::Damaged : KeyValueStore::Status::Failed,
                    what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code)));
-}
-
-KeyValueStore::Opening Damaged(const std::string& reason)
-{
-    return Outcome(KeyValueStore::Status::Damaged, reason);
 }
 
 // Checks the file is whole and holds our table (creating it in an empty file).
 KeyValueStore::Opening CheckSchema(sqlite3* db)
 {
-    SqliteStatement check(db, "PRAGMA quick_check");
-    if (!check.Step()) {
-        return Problem(db, check.code, "cannot check the file");
-    }
-    if (check.Text(0) != "ok") {
-        return Damaged("the file is damaged (" + check.Text(0) + ")");
-    }
-    SqliteStatement tables(db, "SELECT count(*), (SELECT user_version FROM pragma_user_version) FROM sqlite_master");
-    if (!tables.Step()) {
-        return Problem(db, tables.code, "cannot read the tables");
-    }
-    const int tableCount = sqlite3_column_int(tables.handle, 0);
-    const int version = sqlite3_column_int(tables.handle, 1);
-    if (tableCount == 0 && version == 0) {
-        char* message = nullptr;
-        const int code = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, &message);
-        const std::string text = message ? message : "";
-        sqlite3_free(message);
-        if (code != SQLITE_OK) {
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            return Problem(db, code, "cannot create the table (" + text + ")");
-        }
+    const SqliteSchemaCheck check = CheckSqliteSchema(db, kSchemaVersion, kTables);
+    switch (check.result) {
+    case SqliteSchemaCheck::Result::Matches:
         return Outcome(KeyValueStore::Status::Opened);
+    case SqliteSchemaCheck::Result::Damaged:
+        return Outcome(KeyValueStore::Status::Damaged, check.reason);
+    case SqliteSchemaCheck::Result::Failed:
+        return Outcome(KeyValueStore::Status::Failed, check.reason);
+    case SqliteSchemaCheck::Result::Empty:
+        break;
     }
-    if (version != kSchemaVersion) {
-        return Damaged("unknown layout version " + std::to_string(version));
-    }
-    SqliteStatement info(db, "SELECT name, type FROM pragma_table_info('prefs')");
-    std::size_t index = 0;
-    while (info.Step()) {
-        if (index == std::size(kColumns) || info.Text(0) != kColumns[index].name ||
-            info.Text(1) != kColumns[index].type) {
-            return Damaged("the preferences table has the wrong columns");
-        }
-        ++index;
-    }
-    if (info.Failed()) {
-        return Problem(db, info.code, "cannot read the table's columns");
-    }
-    if (index != std::size(kColumns)) {
-        return Damaged("the preferences table is missing");
+    char* message = nullptr;
+    const int code = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, &message);
+    const std::string text = message ? message : "";
+    sqlite3_free(message);
+    if (code != SQLITE_OK) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return Problem(db, code, "cannot create the table (" + text + ")");
     }
     return Outcome(KeyValueStore::Status::Opened);
 }
@@ -169,6 +136,50 @@ bool KeyValueStore::Write(const std::vector<Row>& rows)
         return fail("cannot commit");
     }
     m_lastError.clear();
+    return true;
+}
+
+bool KeyValueStore::SetAside(const std::vector<std::string>& keys, const std::filesystem::path& path)
+{
+    // VACUUM INTO writes a consistent copy of the database, write-ahead log included, to a new file.
+    std::string copy = (path.parent_path() / ("." + path.filename().string() + ".copy-")).string();
+    copy += std::to_string(randombytes_random());
+    {
+        SqliteStatement vacuum(m_db, "VACUUM INTO ?1");
+        vacuum.Bind(1, copy);
+        vacuum.Step();
+        if (vacuum.Failed()) {
+            m_lastError = std::string("cannot copy the file: ") + sqlite3_errmsg(m_db);
+            std::error_code ignored;
+            std::filesystem::remove(copy, ignored);
+            return false;
+        }
+    }
+    if (!MoveAsideAs(copy, path)) {
+        m_lastError = "cannot keep the copy aside";
+        std::error_code ignored;
+        std::filesystem::remove(copy, ignored);
+        return false;
+    }
+    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        m_lastError = std::string("cannot start removing: ") + sqlite3_errmsg(m_db);
+        return false;
+    }
+    for (const std::string& key : keys) {
+        SqliteStatement remove(m_db, "DELETE FROM prefs WHERE key = ?1");
+        remove.Bind(1, key);
+        remove.Step();
+        if (remove.Failed()) {
+            m_lastError = std::string("cannot remove a value: ") + sqlite3_errmsg(m_db);
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
+    }
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        m_lastError = std::string("cannot commit: ") + sqlite3_errmsg(m_db);
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
     return true;
 }
 

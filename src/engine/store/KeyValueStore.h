@@ -48,6 +48,10 @@ public:
 
     // Inserts or replaces the rows, all or none. On failure returns false and keeps the old contents.
     bool Write(const std::vector<Row>& rows);
+    // Keeps a copy of the whole file `path` (this store's) aside, as a damaged file is kept, then
+    // removes the rows of `keys` from this one: values the game cannot use are never lost, and never
+    // copied again. False, with nothing removed, when either step fails.
+    bool SetAside(const std::vector<std::string>& keys, const std::filesystem::path& path);
     const std::string& LastError() const { return m_lastError; }
 
 private:
