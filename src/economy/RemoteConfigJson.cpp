@@ -1,6 +1,9 @@
 // Reading the JSON records of remote text values.
 #include "economy/RemoteConfigJson.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/OutsideJson.h"
+
 #include <nlohmann/json.hpp>
 
 #include <limits>
@@ -13,8 +16,13 @@ using Json = nlohmann::json;
 
 std::optional<Json> ParseObject(std::string_view text)
 {
-    Json value = Json::parse(text, nullptr, false);
-    if (value.is_discarded() || !value.is_object()) {
+    std::string problem;
+    std::optional<Json> value = engine::ParseOutsideJson(text, problem);
+    if (!value) {
+        engine::Log::Warn("remote value: not a JSON record (", problem, "); the default is used");
+        return std::nullopt;
+    }
+    if (!value->is_object()) {
         return std::nullopt;
     }
     return value;

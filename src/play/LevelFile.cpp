@@ -2,6 +2,7 @@
 #include "play/LevelFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -66,11 +67,13 @@ bool ReadInt(const nlohmann::json& level, const char* name, int low, int high, s
 // The "Map" list of a level file, or nothing with a log line.
 std::optional<nlohmann::json> ReadLevelList(std::string_view text, std::string_view source)
 {
-    nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
-    if (file.is_discarded()) {
-        engine::Log::Error("Levels \"", source, "\": not readable as JSON; no levels loaded");
+    std::string problem;
+    std::optional<nlohmann::json> parsed = engine::ParseOutsideJson(text, problem);
+    if (!parsed) {
+        engine::Log::Error("Levels \"", source, "\": ", problem, "; no levels loaded");
         return std::nullopt;
     }
+    nlohmann::json& file = *parsed;
     if (!file.is_object() || !file.contains("Map") || !file["Map"].is_array()) {
         engine::Log::Error("Levels \"", source, "\": no \"Map\" list; no levels loaded");
         return std::nullopt;

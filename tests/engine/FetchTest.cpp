@@ -1,4 +1,5 @@
-// Downloads through libcurl of local files: results, failures, the size limit and refused schemes.
+// Downloads of local files: results, failures, the size limit, refused schemes and files that would
+// block, and quitting while a worker is stuck.
 #include "engine/net/CurlFetcher.h"
 
 #include "support/TempDir.h"
@@ -7,6 +8,7 @@
 
 #include <fstream>
 #include <future>
+#include <sys/stat.h>
 
 namespace {
 
@@ -46,6 +48,7 @@ TEST(Fetch, LocalFilesArriveOffTheMainThreadWithinTheirSizeLimit)
     std::ofstream(dir / "remote config.json", std::ios::binary)
         .write(reinterpret_cast<const char*>(content.data()), static_cast<std::streamsize>(content.size()));
     const std::string url = "file://" + (dir / "remote%20config.json").string();
+    ASSERT_EQ(mkfifo((dir / "pipe.json").c_str(), 0600), 0);
 
     struct Case {
         const char* name;
@@ -59,6 +62,14 @@ TEST(Fetch, LocalFilesArriveOffTheMainThreadWithinTheirSizeLimit)
         {"exactly at the limit", url, content.size(), true, ""},
         {"one byte over the limit", url, content.size() - 1, false, "larger than 7 bytes"},
         {"missing file", "file://" + (dir / "missing.json").string(), engine::kDefaultFetchLimit, false, "missing"},
+        {"on localhost", "file://localhost" + (dir / "remote%20config.json").string(), engine::kDefaultFetchLimit, true,
+         ""},
+        {"on another host", "file://example.org" + (dir / "remote%20config.json").string(), engine::kDefaultFetchLimit,
+         false, "not a local file"},
+        {"a FIFO nobody writes to", "file://" + (dir / "pipe.json").string(), engine::kDefaultFetchLimit, false,
+         "not a regular file"},
+        {"a device without end", "file:///dev/zero", engine::kDefaultFetchLimit, false, "not a regular file"},
+        {"a folder", "file://" + dir.Path().string(), engine::kDefaultFetchLimit, false, "not a regular file"},
         {"plain http", "http://127.0.0.1:9/a.png", engine::kDefaultFetchLimit, false, "refused"},
         {"ftp", "ftp://127.0.0.1/a.png", engine::kDefaultFetchLimit, false, "refused"},
         {"no scheme", (dir / "remote config.json").string(), engine::kDefaultFetchLimit, false, "refused"},
@@ -92,6 +103,37 @@ TEST(Fetch, EveryRequestGetsItsCallbackBeforeTheFetcherIsGone)
         }
     }
     EXPECT_EQ(calls, 20);
+}
+
+TEST(Fetch, QuittingLeavesAStuckWorkerBehindAfterItsGraceAndAnswersWhatItHeld)
+{
+    testsupport::TempDir dir;
+    std::ofstream(dir / "small.json") << "{}";
+    const std::string url = "file://" + (dir / "small.json").string();
+    // The first answer holds the worker until the test lets it go, as a transfer that never ends would.
+    auto release = std::make_shared<std::promise<void>>();
+    auto entered = std::make_shared<std::promise<void>>();
+    std::shared_future<void> released = release->get_future().share();
+    auto behind = std::make_shared<std::string>("none");
+    const auto start = std::chrono::steady_clock::now();
+    {
+        engine::CurlFetcher fetcher(nullptr, std::chrono::milliseconds(200));
+        fetcher.Fetch(
+            {.url = url},
+            [entered, released](engine::Bytes) {
+                entered->set_value();
+                released.wait();
+            },
+            [](std::string) {});
+        fetcher.Fetch(
+            {.url = url}, [behind](engine::Bytes) { *behind = "done"; },
+            [behind](std::string message) { *behind = message; });
+        entered->get_future().wait();
+    }
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(waited, std::chrono::seconds(5));
+    EXPECT_NE(behind->find("cancelled"), std::string::npos) << *behind;
+    release->set_value();
 }
 
 } // namespace

@@ -88,18 +88,27 @@ TEST_F(LocalRemoteConfigTest, AFetchAskedForWhileOneRunsSharesItsOutcome)
 
 TEST_F(LocalRemoteConfigTest, ASourceThatIsNotAnObjectFailsAndStoredValuesThatDoNotReadAreIgnored)
 {
-    WriteSource("[1, 2]");
-    bool done = false;
-    service->FetchAndActivate([&] { done = true; });
-    DrainUntil([&] { return done; });
-    EXPECT_EQ(service->LastFetchInfo().status, engine::RemoteFetchStatus::Failure);
-    EXPECT_EQ(service->LastFetchInfo().failureReason, engine::RemoteFailureReason::Error);
+    const std::string deep = R"({"n": 1, "x":)" + std::string(100000, '[');
+    for (const std::string& source :
+         {std::string("[1, 2]"), std::string("{broken"), deep, deep + std::string(100000, ']') + "}"}) {
+        SCOPED_TRACE(source.substr(0, 20));
+        store.SetString(LocalRemoteConfig::kActivatedValuesKey, R"({"n": 5})");
+        service = std::make_unique<LocalRemoteConfig>(store, dispatcher, fetcher,
+                                                      LocalRemoteConfig::FileUrl(dir / "remote config.json"));
+        WriteSource(source);
+        bool done = false;
+        service->FetchAndActivate([&] { done = true; });
+        DrainUntil([&] { return done; });
+        EXPECT_EQ(service->LastFetchInfo().status, engine::RemoteFetchStatus::Failure);
+        EXPECT_EQ(service->LastFetchInfo().failureReason, engine::RemoteFailureReason::Error);
+        std::string error;
+        EXPECT_EQ(service->GetLong("n", error), 5); // the last activated values stay in force
 
-    store.SetString(LocalRemoteConfig::kActivatedValuesKey, "{broken");
-    LocalRemoteConfig restarted(store, dispatcher, fetcher, LocalRemoteConfig::FileUrl(dir / "remote config.json"));
-    std::string error;
-    EXPECT_EQ(restarted.GetLong("n", error), std::nullopt);
-    EXPECT_EQ(store.GetString(LocalRemoteConfig::kActivatedValuesKey), "{broken"); // kept, not wiped
+        store.SetString(LocalRemoteConfig::kActivatedValuesKey, source);
+        LocalRemoteConfig restarted(store, dispatcher, fetcher, LocalRemoteConfig::FileUrl(dir / "remote config.json"));
+        EXPECT_EQ(restarted.GetLong("n", error), std::nullopt);
+        EXPECT_EQ(store.GetString(LocalRemoteConfig::kActivatedValuesKey), source); // kept, not wiped
+    }
 }
 
 TEST_F(LocalRemoteConfigTest, DestroyingTheServiceStopsAFetchInFlightAndDropsItsCompletion)

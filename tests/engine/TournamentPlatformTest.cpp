@@ -73,6 +73,9 @@ TEST(TournamentMatchTypes, ReadsNamesAndParametersAsTextAndSkipsBadEntries)
     EXPECT_EQ(types[1].name, "C");
     EXPECT_TRUE(engine::ParseTournamentMatchTypes("not json").empty());
     EXPECT_TRUE(engine::ParseTournamentMatchTypes(R"({"matches": 3})").empty());
+    EXPECT_TRUE(engine::ParseTournamentMatchTypes(R"({"matches": [{"name": "A", "parameters": )" +
+                                                  std::string(100000, '[') + "]")
+                    .empty());
 }
 
 TEST(TournamentMatchTypes, TheShippedListOffersSeveralMatches)

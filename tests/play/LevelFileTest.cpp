@@ -159,7 +159,9 @@ TEST(LevelFile, BadLevelsInAFileAreSkippedAndLoggedTheRestKeepTheirPlaces)
 
 TEST(LevelFile, TextThatIsNoLevelFileGivesNoLevels)
 {
-    for (const char* text : {"", "not json", "[1, 2]", R"({"Map": 3})", R"({"Levels": []})"}) {
+    const std::string deep = R"({"Map": [{"MapValueOneDimention": )" + std::string(100000, '[');
+    for (const std::string& text : {std::string(), std::string("not json"), std::string("[1, 2]"),
+                                    std::string(R"({"Map": 3})"), std::string(R"({"Levels": []})"), deep}) {
         LogCapture log;
         const tarvo::LevGrp set = tarvo::ReadLevelFile(text, "broken");
         EXPECT_EQ(set.Map[0].CountTarvos(), 0) << text;

@@ -1,12 +1,12 @@
 // Runs the tarvo executable and captures stdout and stderr through temporary files.
 #include "support/RunTarvo.h"
 
-#include "support/TempDir.h"
-
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace testsupport {
@@ -40,11 +40,10 @@ std::vector<std::string> ChildEnvironment(const std::vector<std::string>& settin
 
 } // namespace
 
-RunResult RunTarvo(const std::vector<std::string>& args, const std::vector<std::string>& environment)
+TarvoProcess::TarvoProcess(const std::vector<std::string>& args, const std::vector<std::string>& environment)
 {
-    TempDir capture;
-    const std::string outPath = (capture / "out").string();
-    const std::string errPath = (capture / "err").string();
+    const std::string outPath = (m_capture / "out").string();
+    const std::string errPath = (m_capture / "err").string();
     // Made before the fork: the child only execs.
     std::vector<std::string> childEnvironment = ChildEnvironment(environment);
     std::vector<char*> envp;
@@ -52,29 +51,73 @@ RunResult RunTarvo(const std::vector<std::string>& args, const std::vector<std::
         envp.push_back(entry.data());
     }
     envp.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::vector<char*> argv;
-        std::string exe = TARVO_EXE;
-        argv.push_back(exe.data());
-        std::vector<std::string> copies = args;
-        for (auto& arg : copies) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
+    std::string exe = TARVO_EXE;
+    std::vector<std::string> copies = args;
+    std::vector<char*> argv;
+    argv.push_back(exe.data());
+    for (auto& arg : copies) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    m_pid = fork();
+    if (m_pid == 0) {
         if (!freopen(outPath.c_str(), "w", stdout) || !freopen(errPath.c_str(), "w", stderr)) {
             _exit(127);
         }
         execve(exe.c_str(), argv.data(), envp.data());
         _exit(127);
     }
+}
+
+TarvoProcess::~TarvoProcess()
+{
+    if (!m_ended && m_pid > 0) {
+        Kill();
+    }
+}
+
+RunResult TarvoProcess::Collect(int status) const
+{
     RunResult result;
-    int status = 0;
-    waitpid(pid, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.out = ReadAll(outPath);
-    result.err = ReadAll(errPath);
+    result.out = ReadAll(m_capture / "out");
+    result.err = ReadAll(m_capture / "err");
     return result;
+}
+
+std::optional<RunResult> TarvoProcess::WaitFor(std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        int status = 0;
+        if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+            m_ended = true;
+            return Collect(status);
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+RunResult TarvoProcess::Wait()
+{
+    int status = 0;
+    waitpid(m_pid, &status, 0);
+    m_ended = true;
+    return Collect(status);
+}
+
+RunResult TarvoProcess::Kill()
+{
+    kill(m_pid, SIGKILL);
+    return Wait();
+}
+
+RunResult RunTarvo(const std::vector<std::string>& args, const std::vector<std::string>& environment)
+{
+    return TarvoProcess(args, environment).Wait();
 }
 
 } // namespace testsupport

@@ -1,19 +1,47 @@
 // Runs the tarvo executable as a child process and collects its exit code and output.
 #pragma once
 
+#include "support/TempDir.h"
+
+#include <chrono>
+#include <optional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace testsupport {
 
 struct RunResult {
-    int exitCode = -1;
+    int exitCode = -1; // 128 + the signal when it was killed
     std::string out;
     std::string err;
 };
 
-// Runs TARVO_EXE with the given arguments; the environment gets TARVO_PREFS_KEY unset unless given.
-// `environment` holds NAME=VALUE entries set in the child on top of this process's environment.
+// TARVO_EXE started with the given arguments; `environment` holds NAME=VALUE entries set in the child
+// on top of this process's environment. Its output is captured in temporary files. A child still
+// running when this is destroyed is killed.
+class TarvoProcess final {
+public:
+    TarvoProcess(const std::vector<std::string>& args, const std::vector<std::string>& environment = {});
+    ~TarvoProcess();
+    TarvoProcess(const TarvoProcess&) = delete;
+    TarvoProcess& operator=(const TarvoProcess&) = delete;
+
+    pid_t Pid() const { return m_pid; }
+    // The result once it has ended, waiting at most `limit`; nothing while it still runs.
+    std::optional<RunResult> WaitFor(std::chrono::milliseconds limit);
+    RunResult Wait();
+    // Ends it at once, as a crash or a power cut would, and waits for it.
+    RunResult Kill();
+
+private:
+    RunResult Collect(int status) const;
+
+    TempDir m_capture;
+    pid_t m_pid = -1;
+    bool m_ended = false;
+};
+
 RunResult RunTarvo(const std::vector<std::string>& args, const std::vector<std::string>& environment = {});
 
 } // namespace testsupport

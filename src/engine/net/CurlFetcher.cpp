@@ -1,13 +1,21 @@
-// libcurl transfers of https:// and file:// addresses with a size limit and time-outs.
+// Transfers of https:// addresses through libcurl and reads of local files, with a size limit and
+// time-outs, on a worker that quitting never waits for without end.
 #include "engine/net/CurlFetcher.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileSafety.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <charconv>
+#include <condition_variable>
 #include <curl/curl.h>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -37,16 +45,73 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return static_cast<Download*>(user)->stopping->load() ? 1 : 0;
 }
 
-bool AllowedScheme(const std::string& url)
+std::string Scheme(const std::string& url)
 {
     const std::size_t end = url.find("://");
     if (end == std::string::npos) {
-        return false;
+        return "";
     }
     std::string scheme = url.substr(0, end);
     std::transform(scheme.begin(), scheme.end(), scheme.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return scheme;
+}
+
+bool AllowedScheme(const std::string& url)
+{
+    const std::string scheme = Scheme(url);
     return scheme == "https" || scheme == "file";
+}
+
+bool IsFileScheme(const std::string& url)
+{
+    return Scheme(url) == "file";
+}
+
+// The path of a file:// address (local host only), percent-decoded; nothing when it is not one.
+std::optional<std::string> LocalPath(const std::string& url)
+{
+    const std::size_t start = url.find("://") + 3;
+    const std::size_t slash = url.find('/', start);
+    if (slash == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::string host = url.substr(start, slash - start);
+    if (!host.empty() && host != "localhost") {
+        return std::nullopt;
+    }
+    std::string path;
+    for (std::size_t i = slash; i < url.size(); ++i) {
+        if (url[i] != '%') {
+            path += url[i];
+            continue;
+        }
+        unsigned value = 0;
+        const auto [end, error] =
+            std::from_chars(url.data() + i + 1, url.data() + std::min(i + 3, url.size()), value, 16);
+        if (error != std::errc() || end != url.data() + i + 3 || value == 0) {
+            return std::nullopt;
+        }
+        path += static_cast<char>(value);
+        i += 2;
+    }
+    return path;
+}
+
+// A local file is read here rather than by curl, which would wait without end on a FIFO.
+std::optional<std::string> ReadLocalFile(const FetchRequest& request, Download& transfer)
+{
+    const std::optional<std::string> path = LocalPath(request.url);
+    if (!path) {
+        return "not a local file address";
+    }
+    std::string problem;
+    std::optional<Bytes> bytes = ReadRegularFile(*path, request.maxBytes, problem);
+    if (!bytes) {
+        return problem;
+    }
+    transfer.bytes = std::move(*bytes);
+    return std::nullopt;
 }
 
 // Nothing when the transfer succeeded; else why it failed.
@@ -60,7 +125,7 @@ std::optional<std::string> Perform(const FetchRequest& request, Download& transf
     CURL* handle = curl.get();
     curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
     // A second fence behind AllowedScheme, and redirects may only lead to https.
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "https,file");
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "https");
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
@@ -89,73 +154,127 @@ std::optional<std::string> Perform(const FetchRequest& request, Download& transf
     return errorText[0] != '\0' ? std::string(errorText) : std::string(curl_easy_strerror(code));
 }
 
+struct Job {
+    FetchRequest request;
+    Fetcher::Done done;
+    Fetcher::Failed failed;
+    Dispatcher::Expectation expected;
+};
+
+// Calls the job's one callback. A throwing callback must not take the worker (and every later
+// download) down with it.
+void Answer(Job& job, const std::optional<std::string>& problem, Bytes bytes)
+{
+    try {
+        if (problem) {
+            job.failed("fetch of " + job.request.url + " failed: " + *problem);
+        } else {
+            job.done(std::move(bytes));
+        }
+    } catch (const std::exception& failure) {
+        Log::Error("a download's callback failed: ", failure.what());
+    }
+}
+
 } // namespace
 
-CurlFetcher::CurlFetcher(Dispatcher* dispatcher) : m_dispatcher(dispatcher)
+struct CurlFetcher::State {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable finished;
+    std::deque<Job> jobs;
+    // The job under way until it is answered, by the worker or, past the grace, by the fetcher.
+    std::optional<Job> running;
+    bool stopping = false;
+    bool workerDone = false;
+    std::atomic<bool> cancel{false};
+
+    void Work();
+};
+
+void CurlFetcher::State::Work()
+{
+    for (;;) {
+        FetchRequest request;
+        {
+            std::unique_lock lock(mutex);
+            wake.wait(lock, [this] { return stopping || !jobs.empty(); });
+            if (jobs.empty()) {
+                workerDone = true;
+                finished.notify_all();
+                return;
+            }
+            running = std::move(jobs.front());
+            jobs.pop_front();
+            request = running->request;
+        }
+        std::optional<std::string> problem;
+        Download transfer{.bytes = {}, .maxBytes = request.maxBytes, .tooLarge = false, .stopping = &cancel};
+        if (cancel) {
+            problem = "cancelled";
+        } else if (!AllowedScheme(request.url)) {
+            problem = "refused: only https:// and file:// addresses are fetched";
+        } else if (IsFileScheme(request.url)) {
+            problem = ReadLocalFile(request, transfer);
+        } else {
+            problem = Perform(request, transfer);
+        }
+        std::optional<Job> job;
+        {
+            std::lock_guard lock(mutex);
+            job.swap(running);
+        }
+        if (job) {
+            Answer(*job, problem, std::move(transfer.bytes));
+        }
+    }
+}
+
+CurlFetcher::CurlFetcher(Dispatcher* dispatcher, std::chrono::milliseconds shutdownGrace)
+    : m_dispatcher(dispatcher), m_shutdownGrace(shutdownGrace), m_state(std::make_shared<State>())
 {
     static std::once_flag started;
     std::call_once(started, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    m_worker = std::thread([this] { Work(); });
+    m_worker = std::thread([state = m_state] { state->Work(); });
 }
 
 CurlFetcher::~CurlFetcher()
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_stopping = true;
+    State& state = *m_state;
+    std::unique_lock lock(state.mutex);
+    state.stopping = true;
+    state.cancel = true;
+    state.wake.notify_all();
+    if (state.finished.wait_for(lock, m_shutdownGrace, [&state] { return state.workerDone; })) {
+        lock.unlock();
+        m_worker.join();
+        return;
     }
-    m_wake.notify_one();
-    m_worker.join();
+    std::vector<Job> left;
+    if (state.running) {
+        left.push_back(std::move(*state.running));
+        state.running.reset();
+    }
+    for (Job& job : state.jobs) {
+        left.push_back(std::move(job));
+    }
+    state.jobs.clear();
+    lock.unlock();
+    Log::Warn("a download did not stop within ", m_shutdownGrace.count(), " ms of quitting; it is left behind");
+    for (Job& job : left) {
+        Answer(job, "cancelled", {});
+    }
+    m_worker.detach();
 }
 
 void CurlFetcher::Fetch(FetchRequest request, Done done, Failed failed)
 {
     {
-        std::lock_guard lock(m_mutex);
-        m_jobs.push_back(
+        std::lock_guard lock(m_state->mutex);
+        m_state->jobs.push_back(
             {std::move(request), std::move(done), std::move(failed), m_dispatcher ? m_dispatcher->Expect() : nullptr});
     }
-    m_wake.notify_one();
-}
-
-void CurlFetcher::Work()
-{
-    for (;;) {
-        Job job;
-        {
-            std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-            if (m_jobs.empty()) {
-                return;
-            }
-            job = std::move(m_jobs.front());
-            m_jobs.pop_front();
-        }
-        Run(job);
-    }
-}
-
-void CurlFetcher::Run(Job& job)
-{
-    std::optional<std::string> problem;
-    Download transfer{.bytes = {}, .maxBytes = job.request.maxBytes, .tooLarge = false, .stopping = &m_stopping};
-    if (m_stopping) {
-        problem = "cancelled";
-    } else if (!AllowedScheme(job.request.url)) {
-        problem = "refused: only https:// and file:// addresses are fetched";
-    } else {
-        problem = Perform(job.request, transfer);
-    }
-    // A throwing callback must not take the worker (and every later download) down with it.
-    try {
-        if (problem) {
-            job.failed("fetch of " + job.request.url + " failed: " + *problem);
-        } else {
-            job.done(std::move(transfer.bytes));
-        }
-    } catch (const std::exception& failure) {
-        Log::Error("a download's callback failed: ", failure.what());
-    }
+    m_state->wake.notify_one();
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Log.h"
+#include "engine/core/OutsideJson.h"
 #include "engine/net/Fetcher.h"
 #include "engine/store/PreferenceStore.h"
 
@@ -163,11 +164,12 @@ void LocalRemoteConfig::Shared::Activate(Answer answer)
     switch (answer.outcome) {
     case Script::Outcome::Answer:
         if (answer.error.empty()) {
-            Json values = Json::parse(answer.text, nullptr, false);
-            if (values.is_discarded() || !values.is_object()) {
-                answer.error = "the source is not a JSON object";
+            std::string problem = "not an object";
+            std::optional<Json> values = ParseOutsideJson(answer.text, problem, {.maxBytes = kMaxSourceBytes});
+            if (!values || !values->is_object()) {
+                answer.error = "the source is not a JSON object: " + problem;
             } else {
-                activated = std::move(values);
+                activated = std::move(*values);
                 preferences.SetString(kActivatedValuesKey, activated.dump());
                 info = {RemoteFetchStatus::Success, RemoteFailureReason::None, {}};
             }
@@ -219,12 +221,14 @@ LocalRemoteConfig::LocalRemoteConfig(PreferenceStore& preferences, Dispatcher& d
     if (stored.empty()) {
         return;
     }
-    Json values = Json::parse(stored, nullptr, false);
-    if (values.is_discarded() || !values.is_object()) {
-        Log::Warn("remote config: the stored activated values do not read; the defaults apply until the next fetch");
+    std::string problem = "not an object";
+    std::optional<Json> values = ParseOutsideJson(stored, problem, {.maxBytes = kMaxSourceBytes});
+    if (!values || !values->is_object()) {
+        Log::Warn("remote config: the stored activated values do not read (", problem,
+                  "); the defaults apply until the next fetch");
         return;
     }
-    m_shared->activated = std::move(values);
+    m_shared->activated = std::move(*values);
 }
 
 LocalRemoteConfig::~LocalRemoteConfig()

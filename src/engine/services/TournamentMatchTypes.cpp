@@ -2,6 +2,7 @@
 #include "engine/services/TournamentMatchTypes.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -53,11 +54,13 @@ std::optional<TournamentMatchType> ReadMatchType(const nlohmann::json& entry, st
 
 std::vector<TournamentMatchType> ParseTournamentMatchTypes(std::string_view json)
 {
-    const auto root = nlohmann::json::parse(json, nullptr, false);
-    if (root.is_discarded() || !root.is_object() || !root.contains("matches") || !root["matches"].is_array()) {
-        Log::Warn("tournament match types do not read as a list of matches; the lobby offers none");
+    std::string problem = "no list of matches";
+    const std::optional<nlohmann::json> parsed = ParseOutsideJson(json, problem);
+    if (!parsed || !parsed->is_object() || !parsed->contains("matches") || !(*parsed)["matches"].is_array()) {
+        Log::Warn("tournament match types do not read as a list of matches (", problem, "); the lobby offers none");
         return {};
     }
+    const nlohmann::json& root = *parsed;
     std::vector<TournamentMatchType> types;
     std::size_t index = 0;
     for (const auto& entry : root["matches"]) {

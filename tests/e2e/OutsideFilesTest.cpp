@@ -1,0 +1,41 @@
+// Files in the player's folders that a stranger could plant or damage: each run still starts, plays
+// and quits, saying what it refused.
+#include "E2eSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+TEST(OutsideFiles, ARemoteConfigurationThatIsTooDeepOrNeverEndsIsRefusedAndTheGameQuits)
+{
+    struct Case {
+        const char* name;
+        void (*plant)(const std::filesystem::path& file);
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a hundred thousand open lists",
+         [](const std::filesystem::path& file) { std::ofstream(file) << R"({"x":)" << std::string(100000, '['); },
+         "nested deeper than"},
+        {"a FIFO nobody writes to", [](const std::filesystem::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+         "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        std::filesystem::create_directories(dir / "data" / "config");
+        c.plant(dir / "data" / "config" / "remote-config.json");
+        testsupport::TarvoProcess game(
+            {"--headless", "--no-draw", "--data-dir", (dir / "data").string(), "--frames", "120", "--summary"});
+        const auto result = game.WaitFor(std::chrono::seconds(60));
+        ASSERT_TRUE(result) << "the game did not quit";
+        EXPECT_EQ(result->exitCode, 0) << result->err;
+        EXPECT_NE(result->err.find("remote config: fetch failed"), std::string::npos) << result->err;
+        EXPECT_NE(result->err.find(c.logged), std::string::npos) << result->err;
+        EXPECT_NE(result->out.find("\"frames\":120"), std::string::npos) << result->out;
+    }
+}
+
+} // namespace
