@@ -48,6 +48,7 @@ Application::Application(const Options& options)
     : m_options(options), m_script(LoadScript(options)), m_folders(engine::LocateDataFolders(options.dataDir))
 {
     engine::CreateDataFolders(m_folders);
+    m_folderLock = std::make_unique<engine::DataFolderLock>(m_folders.data);
     m_clock = MakeClock(options.headless);
     m_time = std::make_unique<engine::Time>(*m_clock);
     m_input = std::make_unique<engine::Input>();

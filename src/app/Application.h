@@ -43,6 +43,8 @@ private:
     const Options& m_options;
     engine::InputScript m_script;
     engine::DataFolders m_folders;
+    // Held until everything else has let go of the folder's files.
+    std::unique_ptr<engine::DataFolderLock> m_folderLock;
     std::unique_ptr<engine::Clock> m_clock;
     std::unique_ptr<engine::Time> m_time;
     std::unique_ptr<engine::Input> m_input;

@@ -5,9 +5,11 @@
 
 #include "audio/AudioManager.h"
 #include "base/ResourceTexts.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/store/PreferenceStore.h"
 #include "flow/GameManager.h"
 #include "flow/ScoreSubmission.h"
 #include "play/LevelLoader.h"
@@ -15,12 +17,13 @@
 #include "player/PlayerData.h"
 #include "tourney/StartScreen.h"
 
+#include <algorithm>
+
 namespace tarvo {
 
 namespace {
 
-// The preferences of --pref, stored before anything reads the record.
-void ApplyPreferences(const Options& options)
+void StorePreferences(const Options& options)
 {
     for (const auto& [key, value] : options.prefs) {
         if (!PlayerData::FindProperty(key)) {
@@ -30,6 +33,51 @@ void ApplyPreferences(const Options& options)
             throw UsageError("--pref: '" + value + "' is not a value for " + key);
         }
     }
+}
+
+// While the --pref values are tried, the record's check logs nothing: its corrections of the trial
+// are not the record's, which it reports at start-up.
+class QuietLog final {
+public:
+    QuietLog() : m_previous(engine::Log::SetSink([](engine::LogLevel, std::string_view) {})) {}
+    ~QuietLog() { engine::Log::SetSink(std::move(m_previous)); }
+    QuietLog(const QuietLog&) = delete;
+    QuietLog& operator=(const QuietLog&) = delete;
+
+private:
+    engine::Log::Sink m_previous;
+};
+
+// The preferences of --pref, stored before anything reads the record. All are first tried on a layer
+// over the record: an unknown key, a bad value, or a value the record's start-of-run check would bring
+// back into its bounds stops the run before any of them is stored.
+void ApplyPreferences(const Options& options, engine::PreferenceStore& store, const PlayerData::Sources& sources)
+{
+    if (!options.prefs.empty()) {
+        engine::LayeredPreferenceStore trial(store);
+        PlayerData::Bind(trial, sources);
+        StorePreferences(options);
+        std::vector<engine::PreferenceValue> given;
+        for (const auto& pref : options.prefs) {
+            given.push_back(*trial.Layered(pref.first));
+        }
+        {
+            const QuietLog quiet;
+            record::EnsureStarted();
+        }
+        // A key given twice keeps its last value, which is the one checked.
+        for (std::size_t i = 0; i < options.prefs.size(); ++i) {
+            const auto& [key, value] = options.prefs[i];
+            const bool givenLater =
+                std::any_of(options.prefs.begin() + static_cast<std::ptrdiff_t>(i) + 1, options.prefs.end(),
+                            [&](const auto& later) { return later.first == key; });
+            if (!givenLater && *trial.Layered(key) != given[i]) {
+                throw UsageError("--pref: '" + value + "' is out of range for " + key);
+            }
+        }
+    }
+    PlayerData::Bind(store, sources);
+    StorePreferences(options);
 }
 
 const char* ScreenName(engine::TournamentPlatform::Screen screen)
@@ -87,9 +135,9 @@ GameHooks BootstrapGame(engine::Engine& engine, const Options& options)
 {
     SetResourceRoot(TARVO_RESOURCE_DIR);
     const engine::Time& time = *engine.time;
-    PlayerData::Bind(*engine.preferences, {.utcNow = [&time] { return time.UtcNow(); },
-                                           .currentLevel = [] { return LoadLevs::Instance().CurrLevel; }});
-    ApplyPreferences(options);
+    ApplyPreferences(
+        options, *engine.preferences,
+        {.utcNow = [&time] { return time.UtcNow(); }, .currentLevel = [] { return LoadLevs::Instance().CurrLevel; }});
     GameHooks hooks;
     hooks.services = std::make_unique<OutsideServices>(engine);
     Timing::Create(engine.time->MonotonicClock());

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,13 @@ inline std::string MainRoadScript()
     script += TapsEvery(260, 25, 600, 640, 300);
     script += "2200 key Return\n2260 key Up\n2280 key Return\n";
     return script;
+}
+
+// A file's whole contents ("" when it is missing).
+inline std::string ReadText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // How often `text` stands in `log`.

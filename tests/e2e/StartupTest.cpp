@@ -1,9 +1,11 @@
 // Start-up through the command line: the start screen with the first run's privacy opt-in and a
 // later run's Play, the first game without a menu, preferences set before start-up, bad preferences
-// refused, and a seed that makes a run repeat itself.
+// refused (all of them before any is stored), and a seed that makes a run repeat itself.
 #include "E2eSupport.h"
 
 #include "engine/render/PixelImage.h"
+#include "engine/store/EncryptedPreferenceStore.h"
+#include "player/PlayerData.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +96,38 @@ TEST(Startup, AnUnknownPreferenceOrABadValueStopsTheRunWithExitCodeTwo)
         EXPECT_EQ(run.result.exitCode, 2) << pref;
         EXPECT_NE(run.result.err.find("--pref"), std::string::npos) << run.result.err;
     }
+}
+
+TEST(Startup, EveryPreferenceIsCheckedBeforeAnyIsStoredAndOutOfRangeValuesAreRefused)
+{
+    struct Case {
+        std::vector<std::string> prefs;
+        const char* refused;
+    };
+    const Case cases[] = {
+        {{"MagicFrequency=2", "difficulty=hard"}, "not a value for difficulty"},
+        {{"MagicFrequency=2", "difficulty=99"}, "'99' is out of range for difficulty"},
+        {{"MagicFrequency=2", "GamesPlayed=-1"}, "'-1' is out of range for GamesPlayed"},
+        {{"MagicFrequency=9"}, "'9' is out of range for MagicFrequency"},
+        {{"MagicFrequency=2", "WindowX=100"}, "'100' is out of range for WindowX"},
+        {{"MagicFrequency=2", "NoSuchPreference=1"}, "unknown preference"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefs.back());
+        testsupport::TempDir dir;
+        const auto run = e2e::RunGame(dir, "", 5, c.prefs);
+        EXPECT_EQ(run.result.exitCode, 2);
+        EXPECT_NE(run.result.err.find(c.refused), std::string::npos) << run.result.err;
+        const auto store = engine::OpenPreferenceStore(dir / "data");
+        EXPECT_FALSE(store->HasKey("MagicFrequency"));
+        EXPECT_FALSE(store->HasKey(tarvo::PlayerData::KEY_ACCEPTED_PRIVACY_POLICY));
+    }
+    // In range, the same values are stored, the last of a key given twice winning.
+    testsupport::TempDir dir;
+    const auto run = e2e::RunGame(dir, "", 5, {"MagicFrequency=9", "MagicFrequency=4", "difficulty=8"});
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    EXPECT_EQ(engine::OpenPreferenceStore(dir / "data")->GetInt("MagicFrequency"), 4);
+    EXPECT_EQ(run.summary["difficulty"], 8);
 }
 
 TEST(Startup, TheSameSeedAndInputGiveTheSameSummary)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sodium.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -85,6 +86,10 @@ TEST(FileCache, PutThenGetGivesTheSameBytesInsideTheFolder)
     cache.Clear();
     EXPECT_EQ(cache.FileCount(), 0u);
     EXPECT_TRUE(std::filesystem::is_directory(dir / "TarvoSets"));
+
+    // A FIFO planted under a copy's name is no copy, and reading it never waits.
+    ASSERT_EQ(mkfifo((dir / "TarvoSets" / engine::FileCache::FileName(url)).c_str(), 0600), 0);
+    EXPECT_FALSE(cache.Get(url));
 }
 
 } // namespace

@@ -4,8 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/FileSafety.h"
 
-#include <fstream>
-#include <iterator>
 #include <sodium.h>
 #include <sys/stat.h>
 
@@ -45,15 +43,9 @@ std::string FileCache::FileName(std::string_view key)
 
 std::optional<Bytes> FileCache::Get(std::string_view key) const
 {
-    std::ifstream in(m_folder / FileName(key), std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
+    // Only a plain file of at most a download's size: anything else planted in the folder is no copy.
+    std::string problem;
+    return ReadRegularFile(m_folder / FileName(key), kDefaultFetchLimit, problem);
 }
 
 bool FileCache::Put(std::string_view key, std::span<const std::uint8_t> bytes)

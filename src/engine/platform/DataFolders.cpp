@@ -1,8 +1,12 @@
 // Locating and creating the data and config folders.
 #include "engine/platform/DataFolders.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/file.h>
 
 namespace engine {
 
@@ -58,6 +62,22 @@ void CreateDataFolders(const DataFolders& folders)
             throw std::runtime_error("cannot create the folder " + folder.string() + ": " +
                                      (error ? error.message() : "not a folder"));
         }
+    }
+}
+
+DataFolderLock::DataFolderLock(const std::filesystem::path& folder)
+    : m_folder(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+    if (!m_folder) {
+        throw std::runtime_error("cannot open the data folder " + folder.string() + ": " + std::strerror(errno));
+    }
+    if (::flock(m_folder.Get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            throw std::runtime_error("the data folder " + folder.string() +
+                                     " is in use by another running game; close it first, or give another "
+                                     "folder with --data-dir");
+        }
+        throw std::runtime_error("cannot lock the data folder " + folder.string() + ": " + std::strerror(errno));
     }
 }
 

@@ -3,6 +3,8 @@
 // --data-dir, its "config" folder, so a run given its own data folder touches nothing else.
 #pragma once
 
+#include "engine/platform/FileSafety.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -24,5 +26,16 @@ DataFolders LocateDataFolders(const std::optional<std::filesystem::path>& dataDi
                               const EnvironmentLookup& environment = ProcessEnvironment);
 // Creates both folders when missing; throws std::runtime_error (naming the folder) on failure.
 void CreateDataFolders(const DataFolders& folders);
+
+// Holds the data folder for one running game: two games on one folder would each overwrite the
+// other's record without a word. Released when destroyed (or when the game ends in any way).
+class DataFolderLock final {
+public:
+    // Throws std::runtime_error saying the folder is in use when another game holds it.
+    explicit DataFolderLock(const std::filesystem::path& folder);
+
+private:
+    FileDescriptor m_folder;
+};
 
 } // namespace engine

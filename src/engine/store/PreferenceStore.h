@@ -46,4 +46,27 @@ private:
     std::map<std::string, PreferenceValue> m_values;
 };
 
+// Changes kept in memory over another store, which is only read: for trying values out before any
+// of them is stored.
+class LayeredPreferenceStore final : public PreferenceStore {
+public:
+    // `below` must outlive the layer.
+    explicit LayeredPreferenceStore(const PreferenceStore& below) : m_below(below) {}
+
+    bool HasKey(const std::string& key) const override { return m_layer.HasKey(key) || m_below.HasKey(key); }
+    int GetInt(const std::string& key, int defaultValue = 0) const override;
+    void SetInt(const std::string& key, int value) override { m_layer.SetInt(key, value); }
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
+    void SetFloat(const std::string& key, float value) override { m_layer.SetFloat(key, value); }
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
+    void SetString(const std::string& key, const std::string& value) override { m_layer.SetString(key, value); }
+
+    // The value set on the layer under `key`, or null.
+    const PreferenceValue* Layered(const std::string& key) const { return m_layer.Find(key); }
+
+private:
+    const PreferenceStore& m_below;
+    MemoryPreferenceStore m_layer;
+};
+
 } // namespace engine
