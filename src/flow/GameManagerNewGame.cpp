@@ -101,7 +101,7 @@ void GameManager::SetupNewGame()
     GunAngle = kStraightUp;
     CheesyScore = (PlayerData::UseAimer() && diff != DIFF_CHILD) || PlayerData::MagicFrequency() > 2;
 
-    PlayerData::GamesPlayed.Set(PlayerData::GamesPlayed() + 1);
+    PlayerData::GamesPlayed.Increment(1);
     PlayerData::GamesPlayedDiff.Increment(diff, 1);
     if (const int player = PlayerData::CurrentPlayer(); player > 0) {
         PlayerData::PlayerGamesPlayed.Increment(player - 1, 1);

@@ -91,7 +91,7 @@ void GameManager::ShowScoreSummary(bool won)
     const Difficulty difficulty = PlayerData::difficulty();
     const int d = static_cast<int>(difficulty);
     if (difficulty != DIFF_JOURNEY && difficulty != DIFF_PUZZLE) {
-        PlayerData::GamesWon.Set(PlayerData::GamesWon() + 1);
+        PlayerData::GamesWon.Increment(1);
         PlayerData::GamesWonDiff.Increment(d, 1);
         if (const int player = PlayerData::CurrentPlayer(); player > 0) {
             PlayerData::PlayerGamesWon.Increment(player - 1, 1);

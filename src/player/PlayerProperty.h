@@ -4,6 +4,8 @@
 #include "player/DateTime.h"
 #include "player/PlayerPrefsEx.h"
 
+#include <algorithm>
+#include <climits>
 #include <optional>
 #include <span>
 #include <string>
@@ -50,6 +52,13 @@ template <class E> struct ElementOf<std::vector<E>> {
 
 template <class T> inline constexpr bool kIsArray = false;
 template <class E> inline constexpr bool kIsArray<std::vector<E>> = true;
+
+// value + by, held at the limits of an int: a counter at its largest stays there.
+constexpr int SaturatingAdd(int value, int by)
+{
+    return static_cast<int>(std::clamp(static_cast<long long>(value) + by, static_cast<long long>(INT_MIN),
+                                       static_cast<long long>(INT_MAX)));
+}
 
 // Runs the record's start-of-run check on its first use after the store was bound.
 void EnsureStarted();
@@ -213,9 +222,11 @@ template <class T> struct Property {
         }
     }
 
+    // Counters never wrap: they stop at the limits of an int.
+    void Increment(int by) const requires std::is_same_v<T, int> { Set(record::SaturatingAdd((*this)(), by)); }
     void Increment(int index, int by) const requires std::is_same_v<T, std::vector<int>>
     {
-        Set(index, Get(index) + by);
+        Set(index, record::SaturatingAdd(Get(index), by));
     }
 
     int Length() const requires record::kIsArray<T> { return static_cast<int>((*this)().size()); }
@@ -287,7 +298,7 @@ template <class E> struct CompositeArray {
     }
     void Increment(int row, int index, int by) const requires std::is_same_v<E, int>
     {
-        Set(row, index, Get(row, index) + by);
+        Set(row, index, record::SaturatingAdd(Get(row, index), by));
     }
 
     std::vector<Value> Table() const

@@ -41,7 +41,7 @@ bool AnalyticsComponent::CheckActivity(ActivityRecord& record, DateTime now)
             return false;
         }
         if (days == 1) {
-            ++record.activeDaysInARow;
+            record.activeDaysInARow = record::SaturatingAdd(record.activeDaysInARow, 1);
             if (record.activeDaysInARow < NUM_OF_ACTIVE_DAYS_IN_A_ROW_EVENTS_TO_REPORT) {
                 LogEvent(Format(EVT_ACTIVE_DAYS_IN_A_ROW, std::to_string(record.activeDaysInARow)));
             }
@@ -49,7 +49,7 @@ bool AnalyticsComponent::CheckActivity(ActivityRecord& record, DateTime now)
             record.activeDaysInARow = 0;
             LogEvent(Format(EVT_ACTIVE_DAYS_IN_A_ROW, "0"));
         }
-        ++record.totalActiveDaysSinceInstall;
+        record.totalActiveDaysSinceInstall = record::SaturatingAdd(record.totalActiveDaysSinceInstall, 1);
         if (record.totalActiveDaysSinceInstall < NUM_OF_TOTAL_ACTIVE_DAYS_TO_REPORT) {
             LogEvent(Format(EVT_TOTAL_ACTIVE_DAYS, std::to_string(record.totalActiveDaysSinceInstall)));
         }

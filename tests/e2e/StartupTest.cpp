@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 // Pixels of the start screen's yellow texts (titles and the big buttons' words) in a box of a
@@ -128,6 +130,19 @@ TEST(Startup, EveryPreferenceIsCheckedBeforeAnyIsStoredAndOutOfRangeValuesAreRef
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     EXPECT_EQ(engine::OpenPreferenceStore(dir / "data")->GetInt("MagicFrequency"), 4);
     EXPECT_EQ(run.summary["difficulty"], 8);
+}
+
+TEST(Startup, CountersAtTheirLimitStayThereWhenAGameStarts)
+{
+    testsupport::TempDir dir;
+    const std::string most = std::to_string(INT_MAX);
+    const auto run = e2e::RunGame(
+        dir, "", 30, {"difficulty=1", "GamesPlayed=" + most, "GamesPlayedDiff=0|" + most + "|0|0|0|0|0|0|0|0"});
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    EXPECT_NE(run.summary["mode"], "MODE_SHOWTITLE");
+    const auto store = engine::OpenPreferenceStore(dir / "data");
+    EXPECT_EQ(store->GetInt(tarvo::PlayerData::KEY_GAMES_PLAYED), INT_MAX);
+    EXPECT_EQ(store->GetString(tarvo::PlayerData::KEY_GAMES_PLAYED_DIFF), "0|" + most + "|0|0|0|0|0|0|0|0");
 }
 
 TEST(Startup, TheSameSeedAndInputGiveTheSameSummary)

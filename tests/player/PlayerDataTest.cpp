@@ -1,6 +1,7 @@
 // The player record's properties: missing-key rules, fixed values, setter rules, entry operations and tables.
 #include "RecordFixture.h"
 
+#include <climits>
 #include <regex>
 
 namespace tarvo {
@@ -146,6 +147,30 @@ TEST_F(RecordTest, EntryOperationsRewriteTheWholeArray)
     EXPECT_EQ(PlayerData::GamesPlayedDiff.Get(DIFF_HARD), 1);
     PlayerData::PlayerNames.Set(1, "Ann");
     EXPECT_EQ(m_store.GetString("PlayerNames", ""), "Jake|Ann|Midoribe|Geji|Sunny|Mildred|Spike|Numbskull");
+}
+
+TEST_F(RecordTest, CountersStopAtTheLimitsOfAnInt)
+{
+    const struct {
+        int stored;
+        int by;
+        int counted;
+    } cases[] = {
+        {INT_MAX, 1, INT_MAX}, {INT_MAX - 1, 1, INT_MAX},  {INT_MIN, -1, INT_MIN},
+        {41, 1, 42},           {INT_MAX, -1, INT_MAX - 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        PlayerData::GamesPlayed.Set(c.stored);
+        PlayerData::GamesPlayed.Increment(c.by);
+        EXPECT_EQ(PlayerData::GamesPlayed(), c.counted);
+        PlayerData::GamesPlayedDiff.Set(DIFF_HARD, c.stored);
+        PlayerData::GamesPlayedDiff.Increment(DIFF_HARD, c.by);
+        EXPECT_EQ(PlayerData::GamesPlayedDiff.Get(DIFF_HARD), c.counted);
+        PlayerData::PlayerGamesPlayedDiff.Set(1, DIFF_HARD, c.stored);
+        PlayerData::PlayerGamesPlayedDiff.Increment(1, DIFF_HARD, c.by);
+        EXPECT_EQ(PlayerData::PlayerGamesPlayedDiff.Get(1, DIFF_HARD), c.counted);
+    }
 }
 
 TEST_F(RecordTest, ShortStoredArraysArePaddedAndBadIndexesStoreNothing)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 using tarvo::AnalyticsComponent;
@@ -69,6 +71,13 @@ TEST(AnalyticsActivity, LongStreaksStopReportingAtTheirLimits)
     EXPECT_TRUE(sent("ActiveOnDay6"));
     EXPECT_FALSE(sent("ActiveOnDay7"));
     EXPECT_EQ(record.activeDaysInARow, 31);
+
+    // Counts at the limit of an int stay there.
+    record.activeDaysInARow = INT_MAX;
+    record.totalActiveDaysSinceInstall = INT_MAX;
+    AnalyticsComponent::CheckActivity(record, Day(32));
+    EXPECT_EQ(record.activeDaysInARow, INT_MAX);
+    EXPECT_EQ(record.totalActiveDaysSinceInstall, INT_MAX);
 }
 
 TEST(AnalyticsActivity, AFirstRunWithoutAnInstallDateStartsTheInstallToday)
