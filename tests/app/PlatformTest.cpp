@@ -76,32 +76,47 @@ TEST(DataFolders, AreCreatedWhenMissingAndAFileInTheWayIsAnError)
 
 struct LinkCase {
     const char* url;
-    bool openable;
+    const char* opened; // null: refused
 
     friend void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.url; }
 };
 
 class Links : public ::testing::TestWithParam<LinkCase> {};
 
-TEST_P(Links, OnlyHttpsAndMailtoWithoutSpacesOrControls)
+TEST_P(Links, OnlyHttpsAndMailtoWithoutSpacesOrControlsAndMailOnlyWithTheGamesHeaders)
 {
-    EXPECT_EQ(engine::IsOpenableUrl(GetParam().url), GetParam().openable);
+    const std::optional<std::string> link = engine::OpenableUrl(GetParam().url);
+    EXPECT_EQ(link.has_value(), GetParam().opened != nullptr);
+    if (link && GetParam().opened) {
+        EXPECT_EQ(*link, GetParam().opened);
+    }
 
     // Headless runs answer the same and start nothing.
     engine::Screen screen;
     engine::HeadlessBackend backend(8, 8, screen);
     testsupport::TempDir data;
     engine::Platform platform({data.Path(), data / "config"}, backend);
-    EXPECT_EQ(platform.OpenUrl(GetParam().url), GetParam().openable);
+    EXPECT_EQ(platform.OpenUrl(GetParam().url), GetParam().opened != nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Links,
-    ::testing::Values(LinkCase{"https://example.org/feedback?a=1&b=2", true}, LinkCase{"HTTPS://example.org", true},
-                      LinkCase{"mailto:support@example.org?subject=Tarvo", true}, LinkCase{"https://", false},
-                      LinkCase{"mailto:", false}, LinkCase{"http://example.org", false},
-                      LinkCase{"file:///etc/passwd", false}, LinkCase{"javascript:alert(1)", false},
-                      LinkCase{"--help https://example.org", false}, LinkCase{"https://example.org/a b", false},
-                      LinkCase{"https://example.org/\nrm", false}, LinkCase{"", false}));
+    ::testing::Values(
+        LinkCase{"https://example.org/feedback?a=1&b=2", "https://example.org/feedback?a=1&b=2"},
+        LinkCase{"HTTPS://example.org", "HTTPS://example.org"},
+        LinkCase{"mailto:support@example.org?subject=Tarvo", "mailto:support@example.org?subject=Tarvo"},
+        LinkCase{"mailto:support@example.org?Subject=Hi%20there&body=Level%203",
+                 "mailto:support@example.org?Subject=Hi%20there&body=Level%203"},
+        LinkCase{"mailto:support@example.org?attach=/etc/passwd", "mailto:support@example.org"},
+        LinkCase{"mailto:support@example.org?subject=Hi&cc=other@example.org&bcc=x@example.org&attachment=~/.ssh/id",
+                 "mailto:support@example.org?subject=Hi"},
+        LinkCase{"mailto:support@example.org?subject=Hi&subject=Again&to=x@example.org",
+                 "mailto:support@example.org?subject=Hi"},
+        LinkCase{"mailto:a@example.org,b@example.org", nullptr}, LinkCase{"mailto:a%40example.org", nullptr},
+        LinkCase{"mailto:?to=a@example.org", nullptr}, LinkCase{"mailto:nobody", nullptr},
+        LinkCase{"https://", nullptr}, LinkCase{"mailto:", nullptr}, LinkCase{"http://example.org", nullptr},
+        LinkCase{"file:///etc/passwd", nullptr}, LinkCase{"javascript:alert(1)", nullptr},
+        LinkCase{"--help https://example.org", nullptr}, LinkCase{"https://example.org/a b", nullptr},
+        LinkCase{"https://example.org/\nrm", nullptr}, LinkCase{"", nullptr}));
 
 } // namespace

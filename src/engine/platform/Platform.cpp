@@ -13,11 +13,12 @@ Platform::Platform(DataFolders folders, Backend& backend) : m_folders(std::move(
 bool Platform::OpenUrl(const std::string& url)
 {
     if (m_backend.IsHeadless()) {
-        if (!IsOpenableUrl(url)) {
+        const std::optional<std::string> link = OpenableUrl(url);
+        if (!link) {
             Log::Warn("not opening a link that is not https: or mailto:");
             return false;
         }
-        Log::Info("headless: would open ", url);
+        Log::Info("headless: would open ", *link);
         return true;
     }
     return m_urlOpener.Open(url);

@@ -23,24 +23,80 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix)
            });
 }
 
+// One plain address: a local part and a domain, neither holding what could start a header or a
+// second address (no "?", "&", ",", "%" or ";").
+bool IsMailAddress(std::string_view address)
+{
+    const std::size_t at = address.find('@');
+    if (at == 0 || at == std::string_view::npos || at + 1 == address.size() ||
+        address.find('@', at + 1) != std::string_view::npos) {
+        return false;
+    }
+    return std::all_of(address.begin(), address.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || std::strchr(".!#$'*+/=^_`{|}~@-", c) != nullptr;
+    });
+}
+
+std::string Lower(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+// "mailto:ADDRESS" with at most the first subject and the first body header of the link.
+std::optional<std::string> MailLink(std::string_view url)
+{
+    const std::string_view rest = url.substr(std::strlen("mailto:"));
+    const std::size_t question = rest.find('?');
+    const std::string_view address = rest.substr(0, question);
+    if (!IsMailAddress(address)) {
+        return std::nullopt;
+    }
+    std::string link = "mailto:" + std::string(address);
+    std::vector<std::string> kept;
+    std::string dropped;
+    std::string_view headers = question == std::string_view::npos ? std::string_view() : rest.substr(question + 1);
+    while (!headers.empty()) {
+        const std::size_t amp = headers.find('&');
+        const std::string_view header = headers.substr(0, amp);
+        headers = amp == std::string_view::npos ? std::string_view() : headers.substr(amp + 1);
+        const std::size_t equals = header.find('=');
+        const std::string name = Lower(header.substr(0, equals));
+        const bool wanted = (name == "subject" || name == "body") && equals != std::string_view::npos &&
+                            std::find(kept.begin(), kept.end(), name) == kept.end();
+        if (wanted) {
+            link += (kept.empty() ? "?" : "&") + std::string(header);
+            kept.push_back(name);
+        } else if (!header.empty()) {
+            dropped += (dropped.empty() ? "" : ", ") + name;
+        }
+    }
+    if (!dropped.empty()) {
+        Log::Warn("a mail link's other headers are not passed on: ", dropped);
+    }
+    return link;
+}
+
 } // namespace
 
-bool IsOpenableUrl(std::string_view url)
+std::optional<std::string> OpenableUrl(std::string_view url)
 {
     const bool clean = std::none_of(url.begin(), url.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return byte <= 0x20 || byte == 0x7f;
     });
     if (!clean) {
-        return false;
+        return std::nullopt;
     }
     if (StartsWithNoCase(url, "https://")) {
-        return url.size() > std::strlen("https://");
+        return url.size() > std::strlen("https://") ? std::optional<std::string>(url) : std::nullopt;
     }
     if (StartsWithNoCase(url, "mailto:")) {
-        return url.size() > std::strlen("mailto:");
+        return MailLink(url);
     }
-    return false;
+    return std::nullopt;
 }
 
 UrlOpener::~UrlOpener()
@@ -51,12 +107,13 @@ UrlOpener::~UrlOpener()
 bool UrlOpener::Open(std::string_view url)
 {
     ReapFinished();
-    if (!IsOpenableUrl(url)) {
+    std::optional<std::string> link = OpenableUrl(url);
+    if (!link) {
         Log::Warn("not opening a link that is not https: or mailto:");
         return false;
     }
     std::string program = "xdg-open";
-    std::string argument(url);
+    std::string& argument = *link;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
     const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
