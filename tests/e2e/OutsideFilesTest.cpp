@@ -38,4 +38,19 @@ TEST(OutsideFiles, ARemoteConfigurationThatIsTooDeepOrNeverEndsIsRefusedAndTheGa
     }
 }
 
+TEST(OutsideFiles, AScreenshotNeverWritesThroughALinkPlantedBesideIt)
+{
+    testsupport::TempDir dir;
+    std::ofstream(dir / "victim.txt") << "precious";
+    const auto shot = dir / "shot.png";
+    std::filesystem::create_symlink(dir / "victim.txt", dir / "shot.png.tmp");
+    std::filesystem::create_symlink(dir / "victim.txt", dir / ".shot.png.tmp");
+    const auto result = testsupport::RunTarvo(
+        {"--headless", "--data-dir", (dir / "data").string(), "--frames", "3", "--screenshot", "2:" + shot.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(e2e::ReadText(dir / "victim.txt"), "precious");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "shot.png.tmp"));
+    EXPECT_EQ(e2e::ReadText(shot).substr(1, 3), "PNG");
+}
+
 } // namespace

@@ -1,4 +1,5 @@
-// The local analytics stand-in: JSON lines with typed values, and a file that cannot be written.
+// The local analytics stand-in: JSON lines with typed values, the file's limit, and a file that
+// cannot be written.
 #include "engine/core/Log.h"
 #include "engine/services/JsonLinesAnalytics.h"
 #include "support/TempDir.h"
@@ -44,18 +45,51 @@ TEST(ServicesAnalytics, EachSinkWritesOneLineAnEventKeepingParameterOrderAndType
               }));
 }
 
+TEST(ServicesAnalytics, TheFileMovesToItsOldNameAtItsLimitSoOnlyTheNewestLinesAreKept)
+{
+    testsupport::TempDir dir;
+    const auto file = dir / "analytics.jsonl";
+    const auto old = dir / "analytics.jsonl.1";
+    constexpr std::size_t kLimit = 1000;
+    {
+        engine::JsonLinesAnalytics analytics(file, kLimit);
+        for (std::int64_t n = 0; n < 200; ++n) {
+            analytics.LogEvent("shot", {{"n", n}});
+        }
+    }
+    engine::JsonLinesAnalytics later(file, kLimit); // a later run goes on from the file's size
+    later.LogEvent("shot", {{"n", std::int64_t{200}}});
+
+    EXPECT_LE(std::filesystem::file_size(file), kLimit);
+    EXPECT_LE(std::filesystem::file_size(old), kLimit);
+    std::vector<std::string> kept = ReadLines(old);
+    const std::vector<std::string> current = ReadLines(file);
+    kept.insert(kept.end(), current.begin(), current.end());
+    ASSERT_GT(kept.size(), 10u);
+    // The newest lines, in order, with none missing between the two files.
+    std::int64_t expected = 201 - static_cast<std::int64_t>(kept.size());
+    for (const std::string& line : kept) {
+        EXPECT_EQ(line, R"({"sink":"analytics","event":"shot","params":{"n":)" + std::to_string(expected++) + "}}");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 2);
+}
+
 TEST(ServicesAnalytics, AFileThatCannotBeWrittenIsReportedOnceAndEventsAreDropped)
 {
     testsupport::TempDir dir;
     std::filesystem::create_directory(dir / "analytics.jsonl"); // a folder where the file should be
+    std::filesystem::create_symlink(dir / "elsewhere.txt", dir / "linked.jsonl");
     engine::JsonLinesAnalytics analytics(dir / "analytics.jsonl");
+    engine::JsonLinesAnalytics linked(dir / "linked.jsonl"); // a link planted in the file's place
     int warnings = 0;
     auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view) { ++warnings; });
     for (int i = 0; i < 3; ++i) {
         EXPECT_NO_THROW(analytics.LogEvent("e", {{"n", std::int64_t{i}}}));
+        EXPECT_NO_THROW(linked.LogEvent("e", {{"n", std::int64_t{i}}}));
     }
     engine::Log::SetSink(previous);
-    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(warnings, 2);
+    EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere.txt"));
 }
 
 } // namespace

@@ -1,9 +1,17 @@
-// The encrypted preferences after a crash: killed writers and damaged files.
+// The player's files after a crash: the encrypted preferences' killed writers and damaged files,
+// analytics killed while they move to their old name, and the game killed while it writes a screenshot.
 #include "StoreTestSupport.h"
+#include "engine/render/PixelImage.h"
+#include "engine/services/JsonLinesAnalytics.h"
+#include "support/RunTarvo.h"
+
+#include <nlohmann/json.hpp>
 
 #include <csignal>
+#include <random>
 #include <sqlite3.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -81,6 +89,98 @@ TEST_F(StoreTest, WriterKilledAtAnyMomentLeavesOneWholeFrame)
         EXPECT_EQ(store->GetInt("Counter" + std::to_string(key), -1), frame) << key;
         EXPECT_EQ(store->GetString("Text" + std::to_string(key)),
                   std::string(500, static_cast<char>('a' + frame % 26)));
+    }
+}
+
+// Kills a child once it has acknowledged `count` through the pipe it writes to.
+void KillAfter(pid_t child, int acks, int count)
+{
+    for (int acked = 0; acked < count && read(acks, &acked, sizeof acked) == sizeof acked;) {
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(acks);
+}
+
+std::vector<std::string> Lines(const std::filesystem::path& file)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(StoreTest, AnalyticsKilledAtAnyMomentWhileMovingToTheirOldNameKeepWholeLinesInOrder)
+{
+    constexpr std::size_t kLimit = 2000;
+    for (const int stopAt : {1500, 3001, 4567}) {
+        SCOPED_TRACE(stopAt);
+        testsupport::TempDir dir;
+        const auto file = dir / "analytics.jsonl";
+        int acks[2];
+        ASSERT_EQ(pipe(acks), 0);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            close(acks[0]);
+            engine::JsonLinesAnalytics analytics(file, kLimit);
+            for (int n = 1;; ++n) {
+                // Lines of changing length, so the move falls at every place in a line.
+                analytics.LogEvent("shot", {{"n", std::int64_t{n}}, {"pad", std::string(n % 97, 'p')}});
+                if (write(acks[1], &n, sizeof n) != sizeof n) {
+                    _exit(0);
+                }
+            }
+        }
+        close(acks[1]);
+        KillAfter(writer, acks[0], stopAt);
+
+        std::vector<std::string> kept = Lines(dir / "analytics.jsonl.1");
+        const std::vector<std::string> current = Lines(file);
+        kept.insert(kept.end(), current.begin(), current.end());
+        ASSERT_FALSE(kept.empty());
+        int previous = 0;
+        for (const std::string& line : kept) {
+            const auto event = nlohmann::json::parse(line, nullptr, false);
+            ASSERT_TRUE(event.is_object()) << line;
+            const int n = event["params"]["n"].get<int>();
+            EXPECT_TRUE(previous == 0 || n == previous + 1) << previous << " then " << n;
+            previous = n;
+        }
+        EXPECT_GE(previous, stopAt);
+        EXPECT_LE(std::filesystem::file_size(dir / "analytics.jsonl.1"), kLimit);
+    }
+}
+
+TEST_F(StoreTest, TheGameKilledWhileWritingAScreenshotLeavesAWholePictureOrNone)
+{
+    std::mt19937 random(20261230);
+    for (int trial = 0; trial < 8; ++trial) {
+        testsupport::TempDir dir;
+        const auto shot = dir / "shot.png";
+        std::vector<std::string> args{"--headless", "--data-dir", (dir / "data").string(), "--size", "320x240",
+                                      "--frames",   "3000"};
+        for (int frame = 1; frame < 3000; ++frame) {
+            args.push_back("--screenshot");
+            args.push_back(std::to_string(frame) + ":" + shot.string());
+        }
+        testsupport::TarvoProcess game(args);
+        // Past start-up, at a moment of the screenshots that no one chose.
+        for (int i = 0; i < 5000 && !std::filesystem::exists(shot); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 300000)(random)));
+        const auto killed = game.Kill();
+        ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.err;
+
+        const std::string bytes = ReadFile(shot);
+        ASSERT_GE(bytes.size(), 12u);
+        EXPECT_EQ(bytes.substr(bytes.size() - 8, 4), "IEND") << "trial " << trial;
+        const auto image = engine::LoadPngImage(shot);
+        ASSERT_TRUE(image) << "trial " << trial;
+        EXPECT_EQ(image->width, 320);
+        EXPECT_EQ(image->height, 240);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/FileSafety.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponent.h"
 #include "engine/render/RendererImpl.h"
@@ -11,7 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <system_error>
+#include <cstdio>
+#include <unistd.h>
 
 namespace engine {
 
@@ -363,20 +365,27 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& path)
         Log::Error("cannot read the frame for a screenshot: ", SDL_GetError());
         return false;
     }
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    if (IMG_SavePNG(shot.get(), temporary.c_str()) != 0) {
-        Log::Error("cannot write the screenshot ", path.string(), ": ", IMG_GetError());
-        return false;
+    // Written whole under a name nobody could have planted a link at, then renamed over the old one.
+    const bool written = WriteFileAtomicallyWith(path, [&shot, &path](int fd) {
+        FILE* file = ::fdopen(::dup(fd), "wb");
+        SDL_RWops* out = file ? SDL_RWFromFP(file, SDL_TRUE) : nullptr;
+        if (!out) {
+            if (file) {
+                std::fclose(file);
+            }
+            Log::Error("cannot write the screenshot ", path.string(), ": ", SDL_GetError());
+            return false;
+        }
+        if (IMG_SavePNG_RW(shot.get(), out, 1) != 0) {
+            Log::Error("cannot write the screenshot ", path.string(), ": ", IMG_GetError());
+            return false;
+        }
+        return true;
+    });
+    if (!written) {
+        Log::Error("the screenshot ", path.string(), " was not written");
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        Log::Error("cannot write the screenshot ", path.string(), ": ", error.message());
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
+    return written;
 }
 
 } // namespace engine

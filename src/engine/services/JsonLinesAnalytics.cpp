@@ -5,7 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace engine {
 
@@ -28,7 +32,10 @@ std::string Dump(const nlohmann::ordered_json& line)
 
 } // namespace
 
-JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file) : m_file(std::move(file)) {}
+JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file, std::size_t rotateAtBytes)
+    : m_file(std::move(file)), m_rotateAtBytes(rotateAtBytes)
+{
+}
 
 void JsonLinesAnalytics::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters)
 {
@@ -76,21 +83,43 @@ void JsonLinesAnalytics::WriteEvent(const char* sink, const std::string& name,
     WriteLine(Dump(line));
 }
 
+bool JsonLinesAnalytics::OpenFile()
+{
+    std::error_code error;
+    if (m_file.has_parent_path()) {
+        std::filesystem::create_directories(m_file.parent_path(), error);
+    }
+    // Never through a link planted in the file's place.
+    m_out = FileDescriptor(
+        ::open(m_file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR));
+    struct stat info {};
+    if (!m_out || ::fstat(m_out.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        m_out = FileDescriptor();
+        return false;
+    }
+    m_size = static_cast<std::size_t>(info.st_size);
+    return true;
+}
+
 void JsonLinesAnalytics::WriteLine(const std::string& line)
 {
     if (m_failed) {
         return;
     }
-    if (!m_out.is_open()) {
-        std::error_code error;
-        if (m_file.has_parent_path()) {
-            std::filesystem::create_directories(m_file.parent_path(), error);
-        }
-        m_out.open(m_file, std::ios::app | std::ios::binary);
+    const std::string text = line + '\n';
+    bool written = m_out || OpenFile();
+    if (written && m_size > 0 && m_size + text.size() > m_rotateAtBytes) {
+        // The rename is atomic: a kill leaves the old lines whole in one file or the other.
+        m_out = FileDescriptor();
+        const std::filesystem::path old = m_file.string() + ".1";
+        written = ::rename(m_file.c_str(), old.c_str()) == 0 && OpenFile();
     }
-    m_out << line << '\n';
-    m_out.flush();
-    if (!m_out) {
+    if (written) {
+        const ssize_t n = ::write(m_out.Get(), text.data(), text.size());
+        written = n == static_cast<ssize_t>(text.size());
+        m_size += n > 0 ? static_cast<std::size_t>(n) : 0;
+    }
+    if (!written) {
         m_failed = true;
         Log::Warn("analytics: cannot write ", m_file.string(), "; analytics events are dropped from now on");
     }

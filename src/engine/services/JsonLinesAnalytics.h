@@ -1,10 +1,11 @@
 // The local stand-in for both analytics services: one JSON object a line appended to a file.
 #pragma once
 
+#include "engine/platform/FileSafety.h"
 #include "engine/services/Analytics.h"
 
+#include <cstddef>
 #include <filesystem>
-#include <fstream>
 
 namespace engine {
 
@@ -13,10 +14,15 @@ namespace engine {
 // (texts as strings, integers as integers, doubles always with a decimal point).
 // The collection switch covers both sinks: while it is off nothing is written.
 // A file that cannot be written is reported once; later events are dropped quietly.
+// The file never grows without end: a line that would take it past its limit first moves it to
+// "<file>.1" (replacing the older one there), so at most the limit twice over is kept. Each line is
+// appended whole in one write, so a game killed at any moment leaves only whole lines.
 class JsonLinesAnalytics final : public AnalyticsClient, public CustomEventService {
 public:
+    static constexpr std::size_t kRotateAtBytes = 1024 * 1024;
+
     // The file is opened (for appending) on the first line written.
-    explicit JsonLinesAnalytics(std::filesystem::path file);
+    explicit JsonLinesAnalytics(std::filesystem::path file, std::size_t rotateAtBytes = kRotateAtBytes);
 
     void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
     void SetUserId(const std::string& userId) override;
@@ -30,9 +36,12 @@ public:
 private:
     void WriteEvent(const char* sink, const std::string& name, const std::vector<AnalyticsParameter>& parameters);
     void WriteLine(const std::string& line);
+    bool OpenFile();
 
     std::filesystem::path m_file;
-    std::ofstream m_out;
+    std::size_t m_rotateAtBytes;
+    FileDescriptor m_out;
+    std::size_t m_size = 0;
     bool m_collectionEnabled = true;
     bool m_failed = false;
 };
