@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -367,6 +368,8 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& path)
     }
     // Written whole under a name nobody could have planted a link at, then renamed over the old one.
     const bool written = WriteFileAtomicallyWith(path, [&shot, &path](int fd) {
+        // A picture is the player's to share: readable as other new files are.
+        ::fchmod(fd, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
         FILE* file = ::fdopen(::dup(fd), "wb");
         SDL_RWops* out = file ? SDL_RWFromFP(file, SDL_TRUE) : nullptr;
         if (!out) {
