@@ -179,6 +179,7 @@ GameHooks BootstrapGame(engine::Engine& engine, const Options& options)
         fields["difficulty"] = static_cast<int>(PlayerData::difficulty());
         fields["tarvos_used"] = gm ? gm->TarvosUsed : 0;
         fields["tarvos_on_board"] = gm ? PiecesOnBoard(*gm) : 0;
+        fields["gun_angle"] = gm ? nlohmann::ordered_json(gm->GunAngle) : nlohmann::ordered_json();
         // A cleared board goes through the bonus to the summary over the board; a lost one keeps WeDied.
         fields["won"] = gm && !gm->WeDied && (gm->Mode == MODE_BONUS || gm->Mode == MODE_PAUSE_GAMEPLAY_CONT_ANIM);
         fields["lost"] = gm && gm->WeDied;

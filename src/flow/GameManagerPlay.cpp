@@ -101,19 +101,26 @@ void GameManager::MouseMove()
         const int finger = input.Touches().front().fingerId;
         float d = 0.0f;
         for (const engine::Touch& touch : input.Touches()) {
-            if (touch.fingerId == finger) {
-                d += touch.delta.x;
+            if (touch.fingerId != finger) {
+                continue;
             }
+            if (touch.phase == engine::TouchPhase::Began) {
+                lastTouchDeltaX = 0.0f;
+            }
+            d += touch.delta.x;
         }
         if (std::isnan(d)) {
             d = 0.0f;
         }
         const float moved = d;
-        // The first movement of a touch can carry the jump from where the finger landed.
+        // Only the first movement after the finger lands can carry the jump from where it landed;
+        // a still frame in a slow drag is not a new landing, so it keeps the last movement.
         if (lastTouchDeltaX == 0.0f) {
             d = std::clamp(d, -FIRST_DELTA_X_LIMIT, FIRST_DELTA_X_LIMIT);
         }
-        lastTouchDeltaX = moved;
+        if (moved != 0.0f) {
+            lastTouchDeltaX = moved;
+        }
         const float width = DrawingRoutines::Instance().SCREEN_WIDTH();
         a = width > 0.0f ? d / width * 2.0f : 0.0f;
     }

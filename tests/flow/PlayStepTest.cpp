@@ -86,16 +86,34 @@ TEST_F(PlayStep, ASteeringValueOfExactlyOneTurnsButAboveOneOrBelowTheNoiseFloorD
     }
 }
 
-TEST_F(PlayStep, TheFirstMovementOfATouchIsClampedToOnePixel)
+TEST_F(PlayStep, OnlyTheFirstMovementOfAPressIsClampedToOnePixel)
 {
+    // Each pixel dragged turns the launcher by 2 / 500 at this sensitivity on this screen.
+    constexpr float kPerPixel = 2.0f / 500.0f;
     gm.AimSensitivity = 1.0f;
     s.input.PressMouse({500.0f, 300.0f});
     s.Step();
     const float before = gm.GunAngle;
     s.input.MoveMouse({600.0f, 300.0f});
     s.Step();
-    EXPECT_NEAR(gm.GunAngle - before, 2.0f * 1.0f / 500.0f, 1e-6f);
+    EXPECT_NEAR(gm.GunAngle - before, kPerPixel, 1e-6f);
     EXPECT_EQ(gm.lastTouchDeltaX, 100.0f);
+
+    // A still frame in the middle of a slow drag is no new landing: the next movement counts whole.
+    s.Step();
+    s.input.MoveMouse({700.0f, 300.0f});
+    s.Step();
+    EXPECT_NEAR(gm.GunAngle - before, 101.0f * kPerPixel, 1e-5f);
+
+    // A new press lands again.
+    s.input.ReleaseMouse({700.0f, 300.0f});
+    s.Step();
+    const float second = gm.GunAngle;
+    s.input.PressMouse({500.0f, 300.0f});
+    s.Step();
+    s.input.MoveMouse({450.0f, 300.0f});
+    s.Step();
+    EXPECT_NEAR(gm.GunAngle - second, -kPerPixel, 1e-6f);
 }
 
 struct ClampCase {
