@@ -195,6 +195,8 @@ void GameManager::nextLevel()
         Shot::EnterWonGame(*this);
     }
 
+    // The ceiling is shown at the top again and comes down to where the level puts it.
+    DrawingRoutines::Instance().WallY = 0.0f;
     DrawingRoutines::Instance().CounterInterval = 0;
     // A puzzle level may start with the ceiling already lowered.
     if (diff != DIFF_PUZZLE) {

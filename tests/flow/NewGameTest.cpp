@@ -2,6 +2,8 @@
 // texts and waits per difficulty, and the level files' empty levels.
 #include "NewGameFixture.h"
 
+#include "play/DrawingRoutines.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -117,7 +119,7 @@ struct LevelStartCase {
     bool waits;
 };
 
-TEST_F(NewGameTest, EachDifficultyNamesItsLevelAndOnlyTheTimedOnesWaitForATap)
+TEST_F(NewGameTest, EachLevelStartsNamedWithItsCeilingAtTheTopAndOnlyTheTimedOnesWaitForATap)
 {
     const LevelStartCase cases[] = {
         {DIFF_CHILD, 0, "Child", "", false},
@@ -130,6 +132,8 @@ TEST_F(NewGameTest, EachDifficultyNamesItsLevelAndOnlyTheTimedOnesWaitForATap)
     };
     for (const auto& c : cases) {
         PlayerData::StartingLevel.Set(c.startLevel);
+        // The last level ended with its ceiling shown low.
+        DrawingRoutines::Instance().WallY = 4.0f;
         StartGame(c.diff);
         if (c.diff == DIFF_JOURNEY) {
             // A journey moves on level by level; a lost life plays the same level again.
@@ -146,6 +150,7 @@ TEST_F(NewGameTest, EachDifficultyNamesItsLevelAndOnlyTheTimedOnesWaitForATap)
         EXPECT_EQ(gm.CurrentTarvo.state, TARVO_WAITING);
         EXPECT_EQ(gm.VatorTarvo.state, TARVO_VATOR);
         EXPECT_EQ(gm.TarvosUsed, 0);
+        EXPECT_EQ(DrawingRoutines::Instance().WallY, 0.0f) << c.diff;
     }
 }
 
