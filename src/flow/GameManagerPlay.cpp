@@ -160,6 +160,7 @@ void GameManager::RunGame()
                         ScreenSize(services->screen), IsLandscape,
                         RemoteConfigSettings::instance().SecondsToHoldFirezoneToMove());
     }
+    DrawingRoutines::Instance().ShowPlayFieldObjects(true, *this);
     MouseMove();
     Shot::AngleY = std::sin(static_cast<double>(GunAngle) - kGunAnglePi);
     Shot::AngleX = std::cos(static_cast<double>(GunAngle) - kGunAnglePi);

@@ -198,6 +198,9 @@ public:
     float CounterY = 0.0f;
     float WallY = 0.0f;
 
+    // The game screen's canvases and the pieces; built hidden, so that nothing of a level shows
+    // before the step of play has placed it.
+    void ShowPlayFieldObjects(bool show, GameManagerState& gm);
     // Once per frame in the play modes: the background set-up after a layout (with UseFastDraw on),
     // the danger bar, the board's pieces, the ceiling, the launcher's turret and the robot.
     void DrawGameScreen(GameManagerState& gm);

@@ -14,6 +14,8 @@ engine::GameObject& GameManagerState::PieceContainer()
 {
     if (!TarvoContainer) {
         TarvoContainer = &GetScene().CreateObject("TarvoContainer", &GetGameObject());
+        // Shown with the rest of the game screen by the first step of play.
+        TarvoContainer->SetActive(false);
     }
     return *TarvoContainer;
 }

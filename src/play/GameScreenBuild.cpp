@@ -163,6 +163,9 @@ void Build(GameManagerState& gm, GameScreenObjects& o)
     b.Text(o.VxrBonusScoreTMP, "VxrBonusScoreTMP", c, kYellow);
     o.VxrBonusScoreTMP.label->SetAlignment(engine::TextAlign::Center);
     o.VxrBonusScoreTMP.object->SetActive(false);
+    // The screen shows from the first step of play, once the level's pieces are placed.
+    canvasObject.SetActive(false);
+    fullCanvasObject.SetActive(false);
 }
 
 int Pixels(float size)

@@ -3,12 +3,16 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/PixelImage.h"
 #include "play/DrawingRoutines.h"
 #include "support/RunTarvo.h"
 #include "support/TempDir.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -52,12 +56,63 @@ inline engine::Rect BoardWindow(int width, int height, engine::Rect insets, int 
     return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
 
-// The main road by keys and taps: Play on the start screen, then Expert (third row) in the lobby;
-// shots straight up lose it. The summary submits by itself; Continue on the results goes back to
-// the lobby, and Leave (Up from the first row) to the start screen.
+// The hue bin (of seven around the colour wheel) of a vivid pixel, or -1 for a dull one.
+inline int HueBin(engine::Color32 p)
+{
+    const float r = p.r / 255.0f;
+    const float g = p.g / 255.0f;
+    const float b = p.b / 255.0f;
+    const float high = std::max({r, g, b});
+    const float low = std::min({r, g, b});
+    if (high < 0.35f || high - low < 0.45f * high) {
+        return -1;
+    }
+    float hue = 0.0f;
+    const float span = high - low;
+    if (high == r) {
+        hue = std::fmod((g - b) / span + 6.0f, 6.0f);
+    } else if (high == g) {
+        hue = (b - r) / span + 2.0f;
+    } else {
+        hue = (r - g) / span + 4.0f;
+    }
+    // Red, orange, yellow, green, cyan, blue, purple.
+    constexpr std::array<float, 7> kEdges{0.3f, 0.75f, 1.3f, 2.6f, 3.5f, 4.4f, 5.6f};
+    for (std::size_t i = 0; i < kEdges.size(); ++i) {
+        if (hue < kEdges[i]) {
+            return static_cast<int>(i);
+        }
+    }
+    return 0; // past purple the wheel is red again
+}
+
+// How many piece colours show inside the board window, each over a good part of a piece.
+inline long PieceColours(const engine::PixelImage& image, engine::Rect board, int columns)
+{
+    std::array<int, 7> bins{};
+    for (int y = std::max(0, static_cast<int>(board.y));
+         y < std::min(image.height, static_cast<int>(board.y + board.height)); ++y) {
+        for (int x = std::max(0, static_cast<int>(board.x));
+             x < std::min(image.width, static_cast<int>(board.x + board.width)); ++x) {
+            if (const int bin = HueBin(image.At(x, y)); bin >= 0) {
+                ++bins[static_cast<std::size_t>(bin)];
+            }
+        }
+    }
+    const int pieceArea = static_cast<int>(board.width / static_cast<float>(columns + 1));
+    return std::ranges::count_if(bins, [&](int count) { return count > pieceArea * pieceArea / 4; });
+}
+
+// From the start screen into a match by keys: Play, then Expert (third row) in the lobby, which
+// closes at frame 130.
+inline const std::string kIntoExpertMatch = "60 key Return\n100 key Down\n110 key Down\n130 key Return\n";
+
+// The main road by keys and taps: into the Expert match; shots straight up lose it. The summary
+// submits by itself; Continue on the results goes back to the lobby, and Leave (Up from the first
+// row) to the start screen.
 inline std::string MainRoadScript()
 {
-    std::string script = "60 key Return\n100 key Down\n110 key Down\n130 key Return\n";
+    std::string script = kIntoExpertMatch;
     script += TapsEvery(260, 25, 600, 640, 300);
     script += "2200 key Return\n2260 key Up\n2280 key Return\n";
     return script;

@@ -30,36 +30,6 @@ std::string Describe(const Shot& s)
            std::to_string(static_cast<int>(s.insets.y));
 }
 
-// The hue bin (of seven around the colour wheel) of a vivid pixel, or -1 for a dull one.
-int HueBin(engine::Color32 p)
-{
-    const float r = p.r / 255.0f;
-    const float g = p.g / 255.0f;
-    const float b = p.b / 255.0f;
-    const float high = std::max({r, g, b});
-    const float low = std::min({r, g, b});
-    if (high < 0.35f || high - low < 0.45f * high) {
-        return -1;
-    }
-    float hue = 0.0f;
-    const float span = high - low;
-    if (high == r) {
-        hue = std::fmod((g - b) / span + 6.0f, 6.0f);
-    } else if (high == g) {
-        hue = (b - r) / span + 2.0f;
-    } else {
-        hue = (r - g) / span + 4.0f;
-    }
-    // Red, orange, yellow, green, cyan, blue, purple.
-    constexpr std::array<float, 7> kEdges{0.3f, 0.75f, 1.3f, 2.6f, 3.5f, 4.4f, 5.6f};
-    for (std::size_t i = 0; i < kEdges.size(); ++i) {
-        if (hue < kEdges[i]) {
-            return static_cast<int>(i);
-        }
-    }
-    return 0; // past purple the wheel is red again
-}
-
 class Screenshot : public ::testing::TestWithParam<Shot> {};
 
 TEST_P(Screenshot, TheBoardShowsItsColoursAndTheMarginsOnlyTheBackground)
@@ -100,19 +70,7 @@ TEST_P(Screenshot, TheBoardShowsItsColoursAndTheMarginsOnlyTheBackground)
 
     // At least five piece colours, each over a good part of a piece, inside the board window.
     const engine::Rect board = e2e::BoardWindow(s.width, s.height, s.insets, s.columns, s.ballSize);
-    std::array<int, 7> bins{};
-    for (int y = std::max(0, static_cast<int>(board.y));
-         y < std::min(s.height, static_cast<int>(board.y + board.height)); ++y) {
-        for (int x = std::max(0, static_cast<int>(board.x));
-             x < std::min(s.width, static_cast<int>(board.x + board.width)); ++x) {
-            if (const int bin = HueBin(image->At(x, y)); bin >= 0) {
-                ++bins[static_cast<std::size_t>(bin)];
-            }
-        }
-    }
-    const int pieceArea = static_cast<int>(board.width / static_cast<float>(s.columns + 1));
-    const auto colours = std::ranges::count_if(bins, [&](int count) { return count > pieceArea * pieceArea / 4; });
-    EXPECT_GE(colours, 5) << Describe(s);
+    EXPECT_GE(e2e::PieceColours(*image, board, s.columns), 5) << Describe(s);
 
     // The margins outside the safe area show only the blue background, no piece and no panel; the
     // safe area is drawn edge to edge, and nothing of the screen is left black.

@@ -315,11 +315,29 @@ TEST_F(RenderFixture, InactiveObjectsAndDisabledComponentsAreNotDrawn)
     auto& child = scene.CreateObject("Child", &parent);
     child.AddComponent<engine::SpriteRenderer>().SetTexture(Solid(10, 10, kBlue));
     parent.SetActive(false);
+    AddSprite("Shown", -90.0f, 40.0f, kGreen, 10);
 
     const auto image = Shoot();
     EXPECT_EQ(image.At(50, 50), kBlack);
     EXPECT_EQ(image.At(150, 50), kBlack);
     EXPECT_EQ(image.At(100, 50), kBlack);
+    EXPECT_EQ(image.At(10, 10), kGreen);
+}
+
+TEST_F(RenderFixture, AFrameWithNothingToDrawKeepsTheLastPicture)
+{
+    // As between two scenes: the new one has nothing ready to show yet.
+    auto& sprite = AddSprite("Square", 0.0f, 0.0f, kRed);
+    EXPECT_EQ(Shoot().At(100, 50), kRed);
+    sprite.GetGameObject().SetActive(false);
+    EXPECT_FALSE(backend.GetRenderer().RenderScene(scene));
+    EXPECT_EQ(Shoot().At(100, 50), kRed);
+    // Without a camera nothing is drawn either.
+    sprite.GetGameObject().SetActive(true);
+    mainCamera->SetEnabled(false);
+    EXPECT_FALSE(backend.GetRenderer().RenderScene(scene));
+    mainCamera->SetEnabled(true);
+    EXPECT_TRUE(backend.GetRenderer().RenderScene(scene));
 }
 
 // Fills the whole screen inside a clip that reaches past its camera's viewport.

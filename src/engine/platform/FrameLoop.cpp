@@ -71,13 +71,15 @@ void FrameLoop::RunFrame()
     m_engine.scene->Update();
 
     if (m_draw) {
-        m_backend.GetRenderer().RenderScene(*m_engine.scene);
+        const bool drawn = m_backend.GetRenderer().RenderScene(*m_engine.scene);
         if (m_drawnHook) {
             const auto hookStart = std::chrono::steady_clock::now();
             m_drawnHook(frame);
             hookTime += std::chrono::steady_clock::now() - hookStart;
         }
-        m_backend.Present();
+        if (drawn) {
+            m_backend.Present();
+        }
     }
     CommitPreferences();
 

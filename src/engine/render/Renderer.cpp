@@ -159,14 +159,8 @@ Renderer::Renderer(SDL_Renderer* renderer, const Screen& screen) : m_impl(std::m
 
 Renderer::~Renderer() = default;
 
-void Renderer::RenderScene(const Scene& scene)
+bool Renderer::RenderScene(const Scene& scene)
 {
-    ++m_impl->frame;
-    m_stats = {};
-    m_impl->viewClip.reset();
-    SetClip(std::nullopt);
-    Clear({0.0f, 0.0f, 0.0f, 1.0f});
-
     auto& cameras = m_impl->cameras;
     auto& drawn = m_impl->drawn;
     cameras.clear();
@@ -186,6 +180,16 @@ void Renderer::RenderScene(const Scene& scene)
             }
         }
     });
+    m_stats = {};
+    if (cameras.empty() || drawn.empty()) {
+        m_lastStats = m_stats;
+        return false;
+    }
+    ++m_impl->frame;
+    m_impl->viewClip.reset();
+    SetClip(std::nullopt);
+    Clear({0.0f, 0.0f, 0.0f, 1.0f});
+
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     std::sort(drawn.begin(), drawn.end(), [](const Impl::Drawn& a, const Impl::Drawn& b) {
@@ -219,6 +223,7 @@ void Renderer::RenderScene(const Scene& scene)
         m_impl->Prune();
     }
     m_lastStats = m_stats;
+    return true;
 }
 
 void Renderer::Clear(Color color)

@@ -61,8 +61,10 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // One frame: clears to black and draws the scene's cameras.
-    void RenderScene(const Scene& scene);
+    // One frame: clears to black and draws the scene's cameras. When no camera has anything to
+    // draw (a scene just loaded, whose objects are not ready yet) nothing is touched, so the last
+    // picture stays, and it returns false: that frame is not to be presented.
+    bool RenderScene(const Scene& scene);
 
     void Clear(Color color);
     void DrawTexture(const Texture& texture, const TextureDraw& draw);
