@@ -7,11 +7,13 @@
 #include "engine/input/KeyCodes.h"
 #include "engine/render/Texture.h"
 #include "play/art/ArtLibrary.h"
+#include "tourney/ArenaGameController.h"
 #include "tourney/SharedTextSize.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <random>
 
 namespace tarvo {
@@ -108,13 +110,20 @@ ArenaScreens::Row& ArenaScreens::RowAt(std::size_t index)
         row.panel->SetSortingLayer(engine::SortingLayer::Bonus);
         row.panel->SetSortingOrder(kOrder + 2);
         engine::GameObject& text = scene.CreateObject("Label", row.object);
-        Place(text.AddComponent<engine::RectTransform>(), 0.06f, 0.18f, 0.94f, 0.82f);
+        text.AddComponent<engine::RectTransform>();
         row.label = &text.AddComponent<engine::Label>();
         row.label->SetSortingLayer(engine::SortingLayer::Bonus);
         row.label->SetSortingOrder(kOrder + 3);
         row.label->SetBold(true);
         row.label->SetShadowOffset(2.0f);
         row.label->SetAlignment(engine::TextAlign::Center);
+        engine::GameObject& detail = scene.CreateObject("Detail", row.object);
+        Place(detail.AddComponent<engine::RectTransform>(), 0.04f, 0.1f, 0.96f, 0.44f);
+        row.detail = &detail.AddComponent<engine::Label>();
+        row.detail->SetSortingLayer(engine::SortingLayer::Bonus);
+        row.detail->SetSortingOrder(kOrder + 3);
+        row.detail->SetShadowOffset(1.0f);
+        row.detail->SetAlignment(engine::TextAlign::Center);
         m_rows.push_back(row);
     }
     return m_rows[index];
@@ -134,6 +143,25 @@ engine::Label& ArenaScreens::InfoAt(std::size_t index)
         m_info.push_back(&label);
     }
     return *m_info[index];
+}
+
+std::string ArenaScreens::ShownMatchName(std::string_view name)
+{
+    if (name.size() > 2 && name.front() == '$' && name.back() == '$') {
+        name = name.substr(1, name.size() - 2);
+    }
+    return std::string(name);
+}
+
+std::string ArenaScreens::MatchDetails(const engine::TournamentMatchType& type)
+{
+    const ArenaMatchRules rules = ArenaGameController::ReadMatchRules(type.name, type.parameters);
+    // The creep's divisor is in milliseconds per step of the meter.
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", std::round(rules.dangerCreepDivisor / 100.0f) / 10.0f);
+    return std::to_string(rules.rows) + " rows, " + std::to_string(rules.skulls) + " skulls; danger meter " +
+           std::to_string(rules.dangerIncrements) + ", +1 every " + seconds + " s; " +
+           std::to_string(rules.tarvosAllowed) + " shots";
 }
 
 std::string ArenaScreens::SubmissionLine() const
@@ -158,19 +186,22 @@ void ArenaScreens::Refresh()
     m_shown = m_platform->CurrentScreen();
     m_shownSubmission = m_platform->LastSubmission();
     m_rowTexts.clear();
+    m_rowDetails.clear();
     m_infoLines.clear();
     std::vector<engine::Color> infoColors;
     if (m_shown == Screen::Lobby) {
         m_title->SetText("Tournament");
         for (const auto& type : m_platform->MatchTypes()) {
-            m_rowTexts.push_back(type.name);
+            m_rowTexts.push_back(ShownMatchName(type.name));
+            m_rowDetails.push_back(MatchDetails(type));
         }
         m_rowTexts.emplace_back("Leave");
+        m_rowDetails.emplace_back();
     } else if (m_shown == Screen::Results) {
         const auto& match = m_platform->LastMatch();
         const std::string matchName = match ? match->name : std::string();
         m_title->SetText("Results");
-        m_infoLines.push_back(matchName);
+        m_infoLines.push_back(ShownMatchName(matchName));
         infoColors.push_back(kTitleColor);
         m_infoLines.push_back("Your score: " + std::to_string(m_platform->ResultsScore()));
         infoColors.push_back(kTextColor);
@@ -184,6 +215,7 @@ void ArenaScreens::Refresh()
             infoColors.push_back(kTextColor);
         }
         m_rowTexts.emplace_back("Continue");
+        m_rowDetails.emplace_back();
     }
     m_selected = std::clamp(m_selected, 0, std::max(0, static_cast<int>(m_rowTexts.size()) - 1));
     for (std::size_t i = 0; i < m_rows.size() || i < m_rowTexts.size(); ++i) {
@@ -191,6 +223,10 @@ void ArenaScreens::Refresh()
         row.object->SetActive(i < m_rowTexts.size());
         if (i < m_rowTexts.size()) {
             row.label->SetText(m_rowTexts[i]);
+            row.detail->SetText(m_rowDetails[i]);
+            // A row with a line under it keeps its name in the upper part.
+            Place(*row.label->GetGameObject().GetComponent<engine::RectTransform>(), 0.06f,
+                  m_rowDetails[i].empty() ? 0.18f : 0.44f, 0.94f, m_rowDetails[i].empty() ? 0.82f : 0.94f);
         }
     }
     for (std::size_t i = 0; i < m_info.size() || i < m_infoLines.size(); ++i) {
@@ -242,12 +278,17 @@ void ArenaScreens::Layout()
     };
     paint(*m_board);
     std::vector<engine::Label*> labels;
+    std::vector<engine::Label*> details;
     for (std::size_t i = 0; i < count; ++i) {
         paint(*m_rows[i].panel);
         labels.push_back(m_rows[i].label);
+        if (!m_rowDetails[i].empty()) {
+            details.push_back(m_rows[i].detail);
+        }
     }
     // One size for every row, so a long match name does not shrink alone.
     GiveSharedTextSize(labels);
+    GiveSharedTextSize(details);
 }
 
 void ArenaScreens::Choose(int row)

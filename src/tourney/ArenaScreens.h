@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvo {
@@ -29,6 +30,13 @@ public:
 
     // What each screen offers, top to bottom; the selected row answers Return.
     const std::vector<std::string>& RowTexts() const { return m_rowTexts; }
+    // The line under each row saying what the match is (its rules and length); empty for the
+    // rows that are no match.
+    const std::vector<std::string>& RowDetails() const { return m_rowDetails; }
+    // A match's name as the player reads it: without the platform's "$...$" markers.
+    static std::string ShownMatchName(std::string_view name);
+    // One line on a match's rules and length, as the game will play them.
+    static std::string MatchDetails(const engine::TournamentMatchType& type);
     int SelectedRow() const { return m_selected; }
     // The results screen's lines above its rows (score, whether it counted, the best results).
     const std::vector<std::string>& InfoLines() const { return m_infoLines; }
@@ -46,6 +54,7 @@ private:
         engine::RectTransform* rect = nullptr;
         engine::Image* panel = nullptr;
         engine::Label* label = nullptr;
+        engine::Label* detail = nullptr;
     };
 
     void Build();
@@ -71,6 +80,7 @@ private:
     std::vector<Row> m_rows;
     std::vector<engine::Label*> m_info;
     std::vector<std::string> m_rowTexts;
+    std::vector<std::string> m_rowDetails;
     std::vector<std::string> m_infoLines;
     int m_selected = 0;
     std::int64_t m_inputFrame = -1; // the last frame the screens read the input

@@ -1,7 +1,12 @@
 // A match's name and game parameters read into checked rules and stored in the player record.
+#include "engine/services/TournamentMatchTypes.h"
 #include "tourney/ArenaGameController.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -112,6 +117,27 @@ TEST(ArenaMatchRules, EachRuleTakesItsValueOrFallsBackToItsDefault)
         EXPECT_FLOAT_EQ(rules.dangerCreepDivisor, c.expected.dangerCreepDivisor) << c.what;
         EXPECT_EQ(rules.tarvosAllowed, c.expected.tarvosAllowed) << c.what;
         EXPECT_EQ(rules.character, c.expected.character) << c.what;
+    }
+}
+
+TEST(ArenaMatchRules, EveryShippedMatchLeavesRoomToPlayAndTimeToAim)
+{
+    std::ifstream in(std::string(TARVO_SOURCE_DIR) + "/resources/tournament/matches.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto types = engine::ParseTournamentMatchTypes(text);
+    ASSERT_FALSE(types.empty());
+    for (const auto& type : types) {
+        const ArenaMatchRules rules = ArenaGameController::ReadMatchRules(type.name, type.parameters);
+        // Half the board free above the kill line: a few ceiling drops and missed shots do not end
+        // the match at once.
+        EXPECT_LE(rules.rows, ArenaGameController::kMatchBoardRows / 2) << type.name;
+        // The meter creeps no faster than a step a second, and fills in no fewer than six.
+        EXPECT_GE(rules.dangerCreepDivisor, 1000.0f) << type.name;
+        EXPECT_GE(rules.dangerIncrements, 6) << type.name;
+        // Every rule is the shipped one, none a fallback to its default.
+        EXPECT_EQ(std::to_string(rules.rows), type.parameters.at("rows")) << type.name;
+        EXPECT_EQ(std::to_string(rules.skulls), type.parameters.at("skulls")) << type.name;
+        EXPECT_EQ(std::to_string(rules.tarvosAllowed), type.parameters.at("tarvos_allowed")) << type.name;
     }
 }
 

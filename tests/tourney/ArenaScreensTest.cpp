@@ -74,11 +74,15 @@ protected:
     engine::HeadlessBackend backend;
     testsupport::TempDir dir;
     engine::Dispatcher dispatcher;
-    TournamentPlatform platform{
-        dispatcher,
-        dir / "arena.db",
-        {{.name = "Armageddon Novice", .parameters = {}}, {.name = "Armageddon Expert", .parameters = {}}},
-        "Tester"};
+    TournamentPlatform platform{dispatcher,
+                                dir / "arena.db",
+                                {{.name = "Armageddon Novice", .parameters = {}},
+                                 {.name = "$Armageddon Expert$",
+                                  .parameters = {{"rows", "7"},
+                                                 {"skulls", "12"},
+                                                 {"danger_creep_divisor", "1500"},
+                                                 {"tarvos_allowed", "200"}}}},
+                                "Tester"};
     CountingDelegate delegate;
     tarvo::ArenaScreens* screens = nullptr;
     std::uint64_t seeds = 0;
@@ -90,11 +94,16 @@ TEST_F(ArenaScreensTest, TheLobbyListsTheMatchTypesAndKeysBeginOneOrLeave)
     EXPECT_TRUE(screens->RowTexts().empty()); // not launched: nothing shown
     platform.Launch(delegate);
     Frame();
+    // The platform's markers round a name are not the player's to read; the game gets the name
+    // as it is. Each match says what it is, by the rules the game will read from it.
     EXPECT_EQ(screens->RowTexts(), (std::vector<std::string>{"Armageddon Novice", "Armageddon Expert", "Leave"}));
+    EXPECT_EQ(screens->RowDetails(),
+              (std::vector<std::string>{"11 rows, 9 skulls; danger meter 10, +1 every 5 s; 500 shots",
+                                        "7 rows, 12 skulls; danger meter 10, +1 every 1.5 s; 200 shots", ""}));
     Key(engine::key::Down);
     EXPECT_EQ(screens->SelectedRow(), 1);
     Key(engine::key::Return);
-    EXPECT_EQ(delegate.begun, (std::vector<std::string>{"Armageddon Expert"}));
+    EXPECT_EQ(delegate.begun, (std::vector<std::string>{"$Armageddon Expert$"}));
     EXPECT_EQ(platform.LastMatch()->seed, 1u);
     EXPECT_TRUE(platform.IsMatchInProgress());
     EXPECT_TRUE(screens->RowTexts().empty()); // the match is played on the game's own screen
