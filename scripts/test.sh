@@ -23,7 +23,9 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 if [[ -f tests/fuzz/CMakeLists.txt ]]; then
   echo "== fuzz targets"
-  CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVO_FUZZ=ON -DTARVO_BENCH=OFF >/dev/null
+  # Optimised as the sanitizer build is: unoptimised, the targets run several times fewer inputs.
+  CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+    -DTARVO_FUZZ=ON -DTARVO_BENCH=OFF >/dev/null
   cmake --build build/fuzz -j "$jobs" --target tarvo_fuzzers
   scripts/run-fuzzers.sh build/fuzz
 fi

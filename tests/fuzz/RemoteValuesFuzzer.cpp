@@ -1,16 +1,46 @@
-// Fuzzes remote values: activated values as stored, read through every typed property and the
-// JSON records carried in text values.
+// Fuzzes remote values: the activated values as stored (a fetched source has the same form), every
+// key read as its property's type, and the JSON records carried in text values. Only what the input
+// decides runs for each input: the built-in defaults are not the outside's.
 #include "economy/RemoteConfigJson.h"
-#include "economy/RemoteConfigSettings.h"
+#include "economy/RemoteConfigKeys.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Log.h"
-#include "engine/net/CurlFetcher.h"
+#include "engine/net/Fetcher.h"
 #include "engine/services/LocalRemoteConfig.h"
 #include "engine/store/PreferenceStore.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
+
+namespace {
+
+// Nothing is fetched here (a fetcher would start a worker thread): the values come from the store.
+class NoFetcher final : public engine::Fetcher {
+public:
+    void Fetch(engine::FetchRequest, Done, Failed failed) override { failed("nothing is fetched while fuzzing"); }
+};
+
+template <class T> void ReadAs(const engine::LocalRemoteConfig& service, const char* key)
+{
+    std::string error;
+    if constexpr (std::is_same_v<T, std::string>) {
+        // Any text value may carry one of the records.
+        if (const auto text = service.GetString(key, error)) {
+            (void)tarvo::ParseIntArray(*text);
+            (void)tarvo::ParseStoreItems(*text);
+        }
+    } else if constexpr (std::is_same_v<T, bool>) {
+        (void)service.GetBoolean(key, error);
+    } else if constexpr (std::is_same_v<T, float>) {
+        (void)service.GetDouble(key, error);
+    } else {
+        (void)service.GetLong(key, error);
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -20,23 +50,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     (void)quiet;
     static engine::Dispatcher dispatcher;
-    static engine::CurlFetcher fetcher;
+    static NoFetcher fetcher;
 
     const std::string text(reinterpret_cast<const char*>(data), size);
     engine::MemoryPreferenceStore store;
     store.SetString(engine::LocalRemoteConfig::kActivatedValuesKey, text);
-    engine::LocalRemoteConfig service(store, dispatcher, fetcher, "file:///nonexistent");
-
-    // One settings object for the whole run: building its defaults each time would dominate.
-    auto& settings = tarvo::RemoteConfigSettings::instance();
-    settings.Bind(&service, nullptr);
-#define TARVO_FUZZ_READ(type, name, key, defaultValue) (void)settings.name();
+    const engine::LocalRemoteConfig service(store, dispatcher, fetcher, "file:///nonexistent");
+#define TARVO_FUZZ_READ(type, name, key, defaultValue) ReadAs<type>(service, key);
     TARVO_REMOTE_CONFIG_KEYS(TARVO_FUZZ_READ)
 #undef TARVO_FUZZ_READ
-    (void)settings.GetSupportedGameTypeIds();
-    (void)tarvo::ParseStoreItems(settings.StoreItems());
     (void)tarvo::ParseIntArray(text);
     (void)tarvo::ParseStoreItems(text);
-    settings.Bind(nullptr, nullptr);
     return 0;
 }
