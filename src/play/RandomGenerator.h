@@ -12,18 +12,19 @@ class RandomGenerator final {
 public:
     RandomGenerator() = delete;
 
-    // A draw from [min, max) of the tournament match's own random stream.
+    // A draw from [min, max) of the tournament bridge: the match's own random stream while a
+    // match runs.
     using MatchRange = std::function<int(int min, int max)>;
 
-    // What decides a game's content: the match's stream while a match source is set, else the
-    // engine generator.
+    // What decides a game's content: the match source while one is set, else the engine
+    // generator.
     static int NewRand();
     // Decoration only: always the engine generator, so it never consumes a match's stream.
     static int NewRandNotArena();
     // Seeds the engine generator; a match's stream is not touched.
     static void PutSeed(int seed);
 
-    // The tournament bridge sets its source for the length of a match and clears it (empty) after.
+    // The tournament bridge sets its source while a platform is bound and clears it (empty) after.
     static void SetMatchSource(MatchRange source);
     static bool HasMatchSource();
 

@@ -27,6 +27,8 @@ engine::TournamentPlatform* Reach(const char* function)
 void ArenaCrossPlatformTarvoBridge::Bind(engine::TournamentPlatform* platform)
 {
     s_platform = platform;
+    RandomGenerator::SetMatchSource(platform ? RandomGenerator::MatchRange(&Random::Range)
+                                             : RandomGenerator::MatchRange());
 }
 
 void ArenaCrossPlatformTarvoBridge::Reset()
@@ -44,7 +46,6 @@ bool ArenaCrossPlatformTarvoBridge::WasArenaLaunched()
 void ArenaCrossPlatformTarvoBridge::LaunchArena(engine::TournamentDelegate& delegate)
 {
     s_wasArenaLaunched = true;
-    RandomGenerator::SetMatchSource(&Random::Range);
     if (s_platform) {
         s_platform->Launch(delegate);
     }

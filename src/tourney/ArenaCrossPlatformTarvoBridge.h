@@ -18,14 +18,15 @@ public:
     using MatchRules = std::map<std::string, std::string>;
 
     // The platform the calls go to (the app binds it for the run; none in most tests). Without
-    // one, each call does what an unlaunched platform would and a submission fails.
+    // one, each call does what an unlaunched platform would and a submission fails. While one is
+    // bound every content draw of the random generator goes through Random::Range, so a draw
+    // before the launch is reported too.
     static void Bind(engine::TournamentPlatform* platform);
     // Forgets the platform and the launch, so a test starts clean.
     static void Reset();
 
     static bool WasArenaLaunched();
-    // Sets the flag, then opens the platform's lobby with the delegate; from then on content
-    // draws of the random generator go through Random::Range.
+    // Sets the flag, then opens the platform's lobby with the delegate.
     static void LaunchArena(engine::TournamentDelegate& delegate);
 
     static void setSFXVolume(float volume);

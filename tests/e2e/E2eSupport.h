@@ -135,6 +135,20 @@ inline int Occurrences(const std::string& log, const std::string& text)
     return count;
 }
 
+// The run's analytics events of this name, in the order they were sent.
+inline std::vector<nlohmann::json> AnalyticsEvents(const testsupport::TempDir& dir, const std::string& name)
+{
+    std::ifstream analytics(dir / "data" / "analytics.jsonl");
+    std::vector<nlohmann::json> events;
+    for (std::string line; std::getline(analytics, line);) {
+        auto event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object() && event.value("sink", "") == "analytics" && event.value("event", "") == name) {
+            events.push_back(std::move(event));
+        }
+    }
+    return events;
+}
+
 // The summary without its frame times, which are the machine's and not the game's.
 inline nlohmann::json GameFields(nlohmann::json summary)
 {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -88,6 +89,12 @@ TEST(Startup, TheFirstGameStartsWithoutAMenuAtTheStoredDifficulty)
     for (const char* field : {"score", "level", "tarvos_used", "tarvos_on_board", "won", "lost", "game_number"}) {
         EXPECT_TRUE(run.summary.contains(field)) << field;
     }
+    // The board and the piece sequence are drawn through the tournament platform's random range,
+    // which reports each draw while the platform was never launched.
+    const auto reports = e2e::AnalyticsEvents(dir, "arena_not_launched");
+    const auto ranges = std::ranges::count_if(
+        reports, [](const nlohmann::json& event) { return event["params"].value("function_name", "") == "Range"; });
+    EXPECT_GT(ranges, 1000);
 }
 
 TEST(Startup, AnUnknownPreferenceOrABadValueStopsTheRunWithExitCodeTwo)

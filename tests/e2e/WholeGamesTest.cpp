@@ -51,19 +51,6 @@ TEST(PuzzleGame, AnEasyLevelIsWonByItsScriptedShots)
     EXPECT_EQ(run.summary["mode"], "MODE_PAUSE_GAMEPLAY_CONT_ANIM");
 }
 
-int LevelStarts(const testsupport::TempDir& dir)
-{
-    std::ifstream analytics(dir / "data" / "analytics.jsonl");
-    int starts = 0;
-    for (std::string line; std::getline(analytics, line);) {
-        const auto event = nlohmann::json::parse(line, nullptr, false);
-        if (event.is_object() && event.value("sink", "") == "analytics" && event.value("event", "") == "level_start") {
-            ++starts;
-        }
-    }
-    return starts;
-}
-
 TEST(TimeAttackGame, ThreeLivesRestartTheLevelTwiceAndTheThirdLossEndsTheGame)
 {
     // A shot every ten seconds: the creeping danger meter brings the ceiling down on each life.
@@ -75,7 +62,7 @@ TEST(TimeAttackGame, ThreeLivesRestartTheLevelTwiceAndTheThirdLossEndsTheGame)
     EXPECT_EQ(run.summary["lost"], true);
     EXPECT_EQ(run.summary["lives"], 0);
     EXPECT_EQ(run.summary["mode"], "MODE_PAUSE_GAMEPLAY_CONT_ANIM");
-    EXPECT_EQ(LevelStarts(dir), 3);
+    EXPECT_EQ(e2e::AnalyticsEvents(dir, "level_start").size(), 3u);
 }
 
 TEST(TimeAttackGame, TheFirstTapOnlyDismissesThePreGamePopup)

@@ -126,8 +126,9 @@ TEST_F(ArenaMatchTest, CallsBeforeTheLaunchAreReportedAndGiveSafeValues)
     EXPECT_FALSE(ArenaCrossPlatformTarvoBridge::WasArenaLaunched());
     EXPECT_FALSE(ArenaCrossPlatformTarvoBridge::IsMatchInProgress());
     EXPECT_FALSE(ArenaCrossPlatformTarvoBridge::GetPlayer());
-    const int k = ArenaCrossPlatformTarvoBridge::Random::Range(0, 100);
-    EXPECT_TRUE(k >= 0 && k < 100);
+    // The game's own content draw goes through the bridge before the launch as well.
+    const int k = RandomGenerator::NewRand();
+    EXPECT_TRUE(k >= 0 && k <= 32440);
     std::string failure;
     ArenaCrossPlatformTarvoBridge::SubmitScore(100, {}, [&](const std::string& reason) { failure = reason; });
     Settle();
