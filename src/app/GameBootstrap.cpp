@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/EventSystem.h"
 #include "flow/GameManager.h"
 #include "flow/ScoreSubmission.h"
 #include "play/LevelLoader.h"
@@ -152,6 +153,9 @@ GameHooks BootstrapGame(engine::Engine& engine, const Options& options)
         loaded.CreateObject("ArenaStartScreen").AddComponent<ArenaStartScreen>();
     });
     scene.RegisterScene(ArenaStartScreen::kGameSceneName, [seed, &wiring](engine::Scene& loaded) {
+        // Before the controller, so that a press on one of the game's buttons is the selection by
+        // the time play reads it.
+        loaded.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
         auto& gm = loaded.CreateObject("GameManager").AddComponent<GameManager>();
         gm.startsUpWithScene = true;
         wiring.Wire(gm);

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "play/DrawingRoutines.h"
 #include "play/KaboomSprite.h"
 #include "play/RandomGenerator.h"
@@ -128,7 +129,8 @@ void GameManager::MouseMove()
     // The zone shows with the goodie bar, when the player has it switched on.
     Firezone.shown = GoodieBarShown && PlayerData::FirezoneEnabled();
     const bool over = IsPointerOverFireZoneObject();
-    const engine::GameObject* selected = nullptr;
+    const engine::EventSystem* events = engine::EventSystem::Of(GetScene());
+    const engine::GameObject* selected = events && events->Selected() ? &events->Selected()->GetGameObject() : nullptr;
     const bool firezoneOn = PlayerData::FirezoneEnabled();
 
     if (input.MouseDown() && clickIsntOnGameButton(selected) && !mouseButtonDown) {

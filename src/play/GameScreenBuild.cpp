@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -146,6 +147,10 @@ void Build(GameManagerState& gm, GameScreenObjects& o)
     b.Picture(o.NewPauseButtonRT, "NewPauseButtonRT", c, ScreenPicture::WoodButtonPause, kPanelTop);
     b.Picture(o.WoodPauseButton, "WoodPauseButton", c, ScreenPicture::WoodButtonPause, kPanelTop);
     b.Picture(o.WoodHelpButton, "WoodHelpButton", c, ScreenPicture::WoodButtonHelp, kPanelTop);
+    // A press on a game button selects it, and a selected button keeps the press from the launcher.
+    for (const ScreenImage* button : {&o.NewPauseButtonRT, &o.WoodPauseButton, &o.WoodHelpButton}) {
+        button->object->AddComponent<engine::Button>();
+    }
 
     b.Text(o.VxrLivesTMP, "VxrLivesTMP", c, kCream, "Lives");
     for (std::size_t i = 0; i < o.Hearts.size(); ++i) {

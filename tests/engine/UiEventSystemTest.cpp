@@ -128,6 +128,25 @@ TEST_F(EventSystem, ClicksAndKeysReachTheEventSystemThroughTheSceneFrame)
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(EventSystem, APressOnAUsableControlSelectsItAndAPressOnAnythingElseSelectsNothing)
+{
+    auto& button = Box("Button", {-100, 0}, {60, 40}).GetGameObject().AddComponent<engine::Button>();
+    auto& off = Box("Off", {100, 0}, {60, 40}).GetGameObject().AddComponent<engine::Button>();
+    off.SetInteractable(false);
+    Box("Picture", {0, 100}, {60, 40});
+    const Vec2 elsewhere[] = {
+        {0, 100},  // a picture that takes no press
+        {100, 0},  // a button out of use
+        {0, -100}, // nothing at all
+    };
+    for (const Vec2 at : elsewhere) {
+        Tap({-100, 0});
+        EXPECT_EQ(events->Selected(), &button);
+        Tap(at);
+        EXPECT_EQ(events->Selected(), nullptr) << at.x << "," << at.y;
+    }
+}
+
 TEST_F(EventSystem, APressHeldWhileItsButtonIsDestroyedIsDropped)
 {
     auto& rect = Box("Button", {0, 0}, {80, 40});

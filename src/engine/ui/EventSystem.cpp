@@ -152,11 +152,15 @@ void EventSystem::PointerDown(const PointerEvent& event)
 {
     PointerHandler* handler = HandlerAt(event.position);
     m_pressed = Held<PointerHandler>(handler);
+    auto* selectable = dynamic_cast<Selectable*>(handler);
+    // A press on anything that cannot be selected leaves nothing selected.
+    if (!selectable || !selectable->IsUsable()) {
+        SetSelected(nullptr);
+    }
     if (!handler) {
         return;
     }
     handler->OnPointerDown(event);
-    auto* selectable = dynamic_cast<Selectable*>(handler);
     if (selectable && m_pressed.Get() && selectable->IsUsable()) {
         SetSelected(selectable);
     }

@@ -32,6 +32,7 @@ public:
     // The handler a press at the pixel goes to: from the topmost element up its parents.
     PointerHandler* HandlerAt(Vec2 windowPixel) const;
 
+    // Set by a press on a control that can be used, cleared by a press on anything else.
     Selectable* Selected() const;
     // Null clears the selection.
     void SetSelected(Selectable* selectable);

@@ -1,8 +1,11 @@
-// Whole-game aiming by drags: a slow drag with still frames between its movements turns the
-// launcher as far as a quick one of the same length.
+// Whole-game input of play: a slow drag with still frames between its movements turns the launcher
+// as far as a quick one of the same length; a click on a game button never fires.
 #include "E2eSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -37,6 +40,33 @@ TEST(Aiming, ASlowDragTurnsTheLauncherAsFarAsAQuickOneOfTheSameLength)
     // well over 50 degrees at the stored sensitivity.
     EXPECT_GT(turned[0], 0.9);
     EXPECT_NEAR(turned[1], turned[0], 0.01);
+}
+
+struct ButtonCase {
+    const char* name;
+    const char* size;
+    int x; // a window pixel on the button
+    int y;
+};
+
+TEST(GameButtons, AClickOnOneDoesNotFireTheLauncher)
+{
+    const ButtonCase cases[] = {
+        {"the pause button in landscape", "1280x720", 40, 680},
+        {"the help button in portrait", "720x1280", 193, 1205},
+        {"the pause button in portrait", "720x1280", 668, 1205},
+    };
+    for (const auto& c : cases) {
+        testsupport::TempDir dir;
+        // A click on the board fires; once that shot has settled, the click on the button.
+        const std::string script = "60 tap 360 300\n120 tap " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n";
+        std::vector<std::string> prefs = e2e::ReturningPlayer();
+        prefs.push_back("difficulty=1");
+        const auto run = e2e::RunTarvoHeadless(dir, script, 170, prefs, "7",
+                                               {.intoGame = true, .draw = false, .extraArgs = {"--size", c.size}});
+        ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+        EXPECT_EQ(run.summary["tarvos_used"], 1) << c.name;
+    }
 }
 
 } // namespace
