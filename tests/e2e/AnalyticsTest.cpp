@@ -67,7 +67,8 @@ TEST(Analytics, AFullFileMovesToItsOldNameAndTheGameWritesAfresh)
     EXPECT_EQ(e2e::ReadText(dir / "data" / "analytics.jsonl.1").substr(0, earlier.size()), earlier);
     const auto fresh = AnalyticsEvents(dir / "data" / "analytics.jsonl");
     EXPECT_FALSE(fresh.empty());
-    EXPECT_LT(std::filesystem::file_size(dir / "data" / "analytics.jsonl"), 64 * 1024u);
+    // Started afresh: only this run's own lines, fewer than the full file held.
+    EXPECT_LT(std::filesystem::file_size(dir / "data" / "analytics.jsonl"), earlier.size());
 }
 
 } // namespace
