@@ -13,6 +13,7 @@ seeds_of() {
   case $1 in
     LevelFileFuzzer) echo "$root/tests/fixtures/levels" ;;
     MatchParametersFuzzer) echo "$root/resources/tournament" ;;
+    SavedGameFuzzer) echo "$root/tests/fixtures/saves" ;;
   esac
   if [[ -d $root/tests/fuzz/seeds/$1 ]]; then
     echo "$root/tests/fuzz/seeds/$1"

@@ -114,7 +114,7 @@ GameWiring::GameWiring()
 {
     m_seams = {
         .tutorial = &m_notBuilt,
-        .savedGame = &m_notBuilt,
+        .savedGame = &m_savedGames,
         .goodies = &m_notBuilt,
         .background = &m_notBuilt,
         .messages = &m_notBuilt,

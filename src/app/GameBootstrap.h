@@ -7,6 +7,7 @@
 #include "app/OutsideServices.h"
 #include "engine/Engine.h"
 #include "play/GameSeams.h"
+#include "play/SavedGames.h"
 #include "tourney/ArenaMatchPlatform.h"
 #include "tourney/ArenaServices.h"
 
@@ -35,6 +36,7 @@ public:
 
 private:
     NotBuiltYet m_notBuilt;
+    SavedGames m_savedGames;
     ArenaMatchPlatform m_platform;
     GameSeams m_seams;
 };

@@ -14,7 +14,6 @@ std::vector<std::string_view> NotBuiltYet::PartsServed(const GameSeams& seams) c
         }
     };
     add(seams.tutorial, static_cast<const TutorialSteps*>(this), kTutorialSteps);
-    add(seams.savedGame, static_cast<const SavedGame*>(this), kSavedGame);
     add(seams.goodies, static_cast<const Goodies*>(this), kGoodies);
     add(seams.background, static_cast<const Background*>(this), kBackground);
     add(seams.messages, static_cast<const MessageWindows*>(this), kMessageWindows);
@@ -41,16 +40,6 @@ void NotBuiltYet::ShowTutorialStep(GameManagerState& /*gm*/, int /*step*/)
 void NotBuiltYet::HideTutorial(GameManagerState& /*gm*/)
 {
     Missing(kTutorialSteps);
-}
-
-void NotBuiltYet::SetupMulligan(GameManagerState& /*gm*/)
-{
-    Missing(kSavedGame);
-}
-
-void NotBuiltYet::DeleteSavedGame(GameManagerState& /*gm*/)
-{
-    Missing(kSavedGame);
 }
 
 void NotBuiltYet::SwitchOffGoodies(GameManagerState& /*gm*/)

@@ -11,7 +11,6 @@
 namespace tarvo {
 
 class NotBuiltYet final : public TutorialSteps,
-                          public SavedGame,
                           public Goodies,
                           public Background,
                           public MessageWindows,
@@ -23,7 +22,6 @@ class NotBuiltYet final : public TutorialSteps,
 public:
     // Each part as the README's "What it does not do" names it.
     static constexpr std::string_view kTutorialSteps = "show the tutorial's steps over the tutorial game";
-    static constexpr std::string_view kSavedGame = "save a game in progress, nor take back a shot (mulligan)";
     static constexpr std::string_view kGoodies = "keep coins or goodies";
     static constexpr std::string_view kBackground = "spin the background when a board is cleared";
     static constexpr std::string_view kMessageWindows =
@@ -41,8 +39,6 @@ public:
 
     void ShowTutorialStep(GameManagerState& gm, int step) override;
     void HideTutorial(GameManagerState& gm) override;
-    void SetupMulligan(GameManagerState& gm) override;
-    void DeleteSavedGame(GameManagerState& gm) override;
     void SwitchOffGoodies(GameManagerState& gm) override;
     void SpinBackground(GameManagerState& gm) override;
     void ShowMessage(GameManagerState& gm, std::string_view text) override;

@@ -70,6 +70,13 @@ enum MenuScreen : std::int32_t {
     MenuScreen_HighScores = 3,
 };
 
+// A game is being played (its play time runs, and it is saved when the application goes away).
+constexpr bool IsPlayingMode(GameMode mode)
+{
+    return mode == MODE_PLAYGAME || mode == MODE_PAUSE || mode == MODE_BONUS || mode == MODE_PAUSE_GAME_PLAY ||
+           mode == MODE_ADJUST_AIM_SENSITIVITY;
+}
+
 // The enumerator's name ("MODE_PLAYGAME"), as analytics and the headless summary report it.
 const char* GameModeName(GameMode mode);
 

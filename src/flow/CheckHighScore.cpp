@@ -64,7 +64,7 @@ void GameManager::CheckHighScore()
     }
 
     PlayerData::RunGOTD.Set(false);
-    seams.savedGame->DeleteSavedGame(*this);
+    DeleteSavedGame();
     const std::chrono::duration<double> played = GetScene().GetTime().UtcNow() - GameStartOrResumeTime;
     AnalyticsComponent::LevelEnd(IsGameWon(), GameNumber, GameSessionId,
                                  played.count() + CalculatedElapsedGameSecondsInLastSave);

@@ -43,13 +43,6 @@ constexpr std::array<int, GameManager::kWatchedKeyCount> WatchedKeys()
 // Made at compile time, so a miscounted table does not build.
 constexpr auto kWatchedKeys = WatchedKeys();
 
-// A mode in which a game is being played, so the game's play time runs again on resume.
-bool IsPlayingMode(GameMode mode)
-{
-    return mode == MODE_PLAYGAME || mode == MODE_PAUSE || mode == MODE_BONUS || mode == MODE_PAUSE_GAME_PLAY ||
-           mode == MODE_ADJUST_AIM_SENSITIVITY;
-}
-
 } // namespace
 
 GameManager::GameManager()
@@ -70,8 +63,10 @@ void GameManager::Awake()
 void GameManager::OnApplicationPause(bool paused)
 {
     AnalyticsComponent::OnApplicationPauseEvent(paused);
-    // A game's play time is counted from its start or its last resume.
-    if (!paused && IsPlayingMode(Mode)) {
+    if (paused) {
+        SaveGame();
+    } else if (IsPlayingMode(Mode)) {
+        // A game's play time is counted from its start or its last resume.
         GameStartOrResumeTime = GetScene().GetTime().UtcNow();
     }
 }
@@ -79,6 +74,7 @@ void GameManager::OnApplicationPause(bool paused)
 void GameManager::OnApplicationQuit()
 {
     AnalyticsComponent::OnApplicationQuitEvent();
+    SaveGame();
 }
 
 void GameManager::OnDestroy()

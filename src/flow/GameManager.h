@@ -236,6 +236,36 @@ public:
     // The end-of-game summary popup, made on first use.
     SummaryPopup& GetSummaryPopup();
 
+    // ---- The saved game ---------------------------------------------------------------------
+    // Stores the running game (during play only), counting the play time since the last save.
+    void SaveGame();
+    // The running game as a record, unchanged by it: a shot that has not finished is taken back
+    // in the record only, so every record of a game in play passes the checks.
+    Save CreateSaveRecord() const;
+    // Reads the saved game, when it passes the checks, into `save`.
+    void loadGameIntoMemory();
+    // Restores `save` and plays on; then the file is deleted.
+    void LoadGame();
+    void DeleteSavedGame();
+    void onResumeSavedGameClicked();
+    void onDismissResumeSavedGame();
+    // A fired shot has not finished: in flight, laying its row, blowing up, or the robot has not
+    // yet brought the next piece to the launcher.
+    bool ShotInProgress() const;
+
+    // ---- Mulligan ---------------------------------------------------------------------------
+    static constexpr std::string_view MULLIGAN_REFUSED = "You can't take a mulligan now.";
+    static constexpr std::string_view MULLIGAN_IN_TOURNEY = "Mulligans aren't allowed during tournaments.";
+    static constexpr std::string_view MULLIGAN_NO_SHOT_YET = "You haven't taken a shot yet!";
+    static constexpr std::string_view MULLIGAN_ONLY_ONE = "You can't undo more than one shot.";
+    static constexpr std::string_view MULLIGAN_NONE_LEFT = "You have no mulligans left.";
+    // The player's request: refused with a message, or run.
+    void RunMulliganOrShowProperMsg();
+    // Takes a mulligan goodie and the last shot back.
+    void RunMulligan();
+    // The snapshot taken as the launcher fired back into the game.
+    void mulliganLogic();
+
 private:
     // The zoomed board window kept from the last zoomed layout, re-applied on applyOrthoLeftTop.
     engine::Vec2 m_zoomedOrthoLeftTop;

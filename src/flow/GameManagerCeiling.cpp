@@ -89,6 +89,8 @@ void GameManager::SetupWallRaise(int numberOfLevelsToUnsink)
 
 void GameManager::SetupSkullification()
 {
+    // A lost game is over: nothing of it may be resumed.
+    DeleteSavedGame();
     GoodieBarShown = false;
     if (AudioManager* audio = AudioManager::Existing()) {
         audio->StopAllMusic();

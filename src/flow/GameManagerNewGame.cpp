@@ -20,7 +20,6 @@ namespace tarvo {
 
 namespace {
 
-constexpr float kStraightUp = 1.570795f;
 // The lift piece's place in landscape, on the 240 x 160 reference screen.
 constexpr float kLiftReferenceX = 190.0f;
 constexpr float kLiftReferenceY = 152.0f;

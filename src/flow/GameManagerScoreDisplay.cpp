@@ -22,7 +22,6 @@ namespace {
 constexpr int kCompletionBonus = 1000;
 constexpr int kBonusPerShot = 100;
 constexpr float kIncScorePhaseEnd = 3.14159f;
-constexpr float kStraightUp = 1.570795f;
 constexpr std::string_view kTutorialNotComplete = "Tutorial not complete.\n\nTry again?";
 
 bool HasSevenDigits(Difficulty difficulty)
@@ -76,6 +75,8 @@ void GameManager::ShowScore()
 
 void GameManager::ShowScoreSummary(bool won)
 {
+    // The game is over once its summary is up: nothing of it may be resumed.
+    DeleteSavedGame();
     const int bonus = ShotsBonus();
     if (IsInTutorialFlow()) {
         if (won) {

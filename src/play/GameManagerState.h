@@ -9,7 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
+#include "play/BoardSizes.h"
 #include "play/GameSeams.h"
+#include "play/SaveGame.h"
 #include "play/TarvoDecorations.h"
 #include "play/TarvoSprite.h"
 #include "play/TouchGestures.h"
@@ -39,10 +41,6 @@ enum DropType : std::int32_t {
     DropType_ParachuteOpening = 2,
     DropType_OpenParachute = 3,
 };
-
-// The board grids: 19 x 19, indexed [column][row]; only kBallColumns x kBallRows cells are live.
-constexpr int kGridSize = 19;
-template <class T> using BoardGrid = std::array<std::array<T, kGridSize>, kGridSize>;
 
 // The controller (GameManager) extends this record: its fields keep the controller's names, and
 // what the pieces ask of the controller goes through BoardController.
@@ -132,9 +130,9 @@ public:
     int NumOfParachutesAllowed = 0;
 
     // Piece sequence.
-    std::array<TarvoType, 1000> TarvoSequence{};
+    std::array<TarvoType, kSequenceLength> TarvoSequence{};
     int SequenceStep = 0;
-    std::array<int, 100> MagicTarvoPoint{};
+    std::array<int, kMagicPoints> MagicTarvoPoint{};
     int MagicStep = 0;
     int MagicWrap = 0;
     std::array<int, kCountedKinds> LastSeen{};
@@ -181,7 +179,8 @@ public:
     bool FirstTimeWait = false; // the level waits for the first tap
 
     // Launcher: radians from 0.17 to 2.97059, straight up is pi / 2.
-    float GunAngle = 1.570795f;
+    static constexpr float kStraightUp = 1.570795f;
+    float GunAngle = kStraightUp;
     float AimSensitivity = 1.0f;
 
     // Aiming and firing.
@@ -339,6 +338,13 @@ public:
     // The score entry's name being typed and whether the player has typed yet.
     std::string TextTarget;
     bool HasTyped = false;
+
+    // The message screen's two lines, written by whoever enters MODE_MESSAGE.
+    std::array<std::string, 2> MessageText;
+
+    // The saved game read by loadGameIntoMemory, until the resume restores it or its offer is
+    // dismissed.
+    std::optional<Save> save;
 
     // Piece visuals.
     // The picture a resting piece of this kind shows first.

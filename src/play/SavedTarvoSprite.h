@@ -22,6 +22,8 @@ struct SavedTarvoSprite {
     float rotspeed = 0.0f;
     float scale = 0.0f;
     float scalespeed = 0.0f;
+
+    bool operator==(const SavedTarvoSprite&) const = default;
 };
 
 } // namespace tarvo

@@ -169,7 +169,9 @@ TEST(GameManagerScoreDrawing, HiddenOnlyOnTheFullScreenPages)
     }
 }
 
-TEST_F(GameManagerFrame, ResumingRestartsThePlayTimeOnlyDuringAGame)
+// Losing focus during a game saves it, which counts the play time so far; regaining focus counts
+// on from then.
+TEST_F(GameManagerFrame, PausingAndResumingRestartThePlayTimeOnlyDuringAGame)
 {
     const auto now = std::chrono::system_clock::time_point(std::chrono::seconds(1'800'000'000));
     s.time.SetUtcSource([now] { return now; });
@@ -190,7 +192,8 @@ TEST_F(GameManagerFrame, ResumingRestartsThePlayTimeOnlyDuringAGame)
         gm.GameStartOrResumeTime = {};
         gm.Mode = c.mode;
         s.scene.BroadcastApplicationPause(true);
-        EXPECT_EQ(gm.GameStartOrResumeTime, std::chrono::system_clock::time_point{});
+        EXPECT_EQ(gm.GameStartOrResumeTime == now, c.restarts) << GameModeName(c.mode);
+        gm.GameStartOrResumeTime = {};
         s.scene.BroadcastApplicationPause(false);
         EXPECT_EQ(gm.GameStartOrResumeTime == now, c.restarts) << GameModeName(c.mode);
     }
