@@ -89,7 +89,7 @@ TEST_F(SavedGame, TheNextRunResumesTheGameAndTheSameShotGivesTheSameBoard)
     EXPECT_EQ(PositionOf(gm()), original);
 }
 
-TEST_F(SavedGame, AShotInFlightIsTakenBackInTheRecordOnly)
+TEST_F(SavedGame, AShotInFlightIsTakenBackInTheRecordOnlyAndCannotBeTakenBackTwice)
 {
     StartGame();
     FireAndSettle(1.2f);
@@ -106,6 +106,7 @@ TEST_F(SavedGame, AShotInFlightIsTakenBackInTheRecordOnly)
     EXPECT_EQ(gm().CurrentTarvo.state, TARVO_FLYING);
     EXPECT_FALSE(gm().JustMulliganed);
 
+    PlayerData::Mulligan.Set(3);
     NewController();
     gm().loadGameIntoMemory();
     ASSERT_TRUE(gm().save);
@@ -117,8 +118,11 @@ TEST_F(SavedGame, AShotInFlightIsTakenBackInTheRecordOnly)
     // The lift piece is back where it stands.
     EXPECT_EQ(gm().VatorTarvo.x, liftX);
     EXPECT_EQ(gm().VatorTarvo.y, liftY);
-    // Taken back once, the shot is not taken back again.
-    EXPECT_TRUE(gm().JustMulliganed);
+
+    gm().RunMulliganOrShowProperMsg();
+    EXPECT_EQ(gm().MessageText[1], GameManager::MULLIGAN_ONLY_ONE);
+    EXPECT_EQ(gm().TarvosUsed, 1);
+    EXPECT_EQ(PlayerData::Mulligan(), 3);
 }
 
 TEST_F(SavedGame, EverySaveTakenDuringPlayPassesItsChecks)
