@@ -5,6 +5,7 @@
 
 #include "audio/AudioManager.h"
 #include "base/ResourceTexts.h"
+#include "economy/GameInventory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -157,6 +158,7 @@ GameHooks BootstrapGame(engine::Engine& engine, const Options& options)
         // the time play reads it.
         loaded.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
         auto& gm = loaded.CreateObject("GameManager").AddComponent<GameManager>();
+        loaded.CreateObject("GameInventory").AddComponent<GameInventory>();
         gm.startsUpWithScene = true;
         wiring.Wire(gm);
         if (seed) {
@@ -190,6 +192,11 @@ GameHooks BootstrapGame(engine::Engine& engine, const Options& options)
         fields["lives"] = PlayerData::Lives();
         fields["game_number"] = gm ? gm->GameNumber : 0;
         fields["tutorial"] = gm && GameManager::IsInTutorialFlow();
+        fields["coins"] = GameInventory::currencyBalance();
+        fields["goodies"] = {{"mulligan", GameInventory::productBalance(Mulligan)},
+                             {"stone", GameInventory::productBalance(Stone)},
+                             {"wildcard", GameInventory::productBalance(WildCard)},
+                             {"row_builder", GameInventory::productBalance(RowBuilder)}};
         return fields;
     };
     return hooks;

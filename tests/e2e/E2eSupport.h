@@ -196,8 +196,10 @@ inline Run RunTarvoHeadless(const testsupport::TempDir& dir, const std::string& 
     }
     args.insert(args.end(), style.extraArgs.begin(), style.extraArgs.end());
     Run run{testsupport::RunTarvo(args, environment), {}};
-    const auto lastLine = run.result.out.find_last_of('{');
-    if (lastLine != std::string::npos) {
+    // The summary is one line, and objects nest inside it.
+    const auto newline = run.result.out.rfind("\n{");
+    const auto lastLine = newline == std::string::npos ? 0 : newline + 1;
+    if (run.result.out.compare(lastLine, 1, "{") == 0) {
         run.summary = nlohmann::json::parse(run.result.out.substr(lastLine), nullptr, false);
     }
     return run;
