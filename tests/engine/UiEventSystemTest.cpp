@@ -3,6 +3,7 @@
 
 #include "engine/input/KeyCodes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ClickCatcher.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 
@@ -163,6 +164,26 @@ TEST_F(EventSystem, APressHeldWhileItsButtonIsDestroyedIsDropped)
     events->Process(input);
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(events->Selected(), nullptr);
+}
+
+TEST_F(EventSystem, AClickCatcherKeepsPressesFromTheControlsUnderItAndLeavesNothingSelected)
+{
+    auto& button = Box("Pause", {0, 0}, {80, 40}).GetGameObject().AddComponent<engine::Button>();
+    int clicks = 0;
+    button.AddListener([&clicks] { ++clicks; });
+    events->SetSelected(&button);
+    auto& cover = Box("Catcher", {0, 0}, {400, 300});
+    cover.GetGameObject().GetComponent<engine::Image>()->SetColor({0, 0, 0, 0});
+    cover.GetGameObject().AddComponent<engine::ClickCatcher>();
+
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(events->Selected(), nullptr) << "a selected control would keep the tap from the game";
+    EXPECT_TRUE(input.MouseUp()) << "the game still reads the tap";
+
+    cover.GetGameObject().SetActive(false);
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(EventSystem, RaycastListsWhatLiesUnderThePointerTopmostFirst)

@@ -79,7 +79,12 @@ TEST_F(UiFixture, AnchorsPivotSizeAndPositionPlaceARectangleInTheSafeArea)
     for (const Case& c : {
              Case{"top left, moved right and down", {0, 1}, {0, 1}, {0, 1}, {40, 20}, {5, -5}, {15, 25, 40, 20}},
              Case{"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {20, 10}, {0, 0}, {80, 55, 20, 10}},
-             Case{"centre, pivot bottom left, y up", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {20, 10}, {10, 10},
+             Case{"centre, pivot bottom left, y up",
+                  {0.5f, 0.5f},
+                  {0.5f, 0.5f},
+                  {0, 0},
+                  {20, 10},
+                  {10, 10},
                   {100, 40, 20, 10}},
              Case{"stretched with a margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {0, 0}, {20, 30, 140, 60}},
              Case{"bottom centre", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {60, 10}, {0, 0}, {60, 90, 60, 10}},
@@ -111,6 +116,11 @@ TEST_F(UiFixture, ChildrenFollowTheirParentsScaleAndTurn)
     const auto corners = child.WindowCorners();
     EXPECT_NEAR(corners[0].x, 100.0f, 1e-3f); // the child's bottom left is now its bottom right on screen
     EXPECT_NEAR(corners[0].y, 50.0f, 1e-3f);
+
+    // Tilted away by 60 degrees, the upright parent's child is seen half as high, on its pivot.
+    parent.rotationDegrees = 0.0f;
+    parent.tiltDegrees = 60.0f;
+    ExpectRect(child.WindowBounds(), {100, 55, 20, 10}, "tilted");
 }
 
 TEST_F(UiFixture, PicturesFillTheirRectanglesAndRepeatByTheirTextureCoordinates)

@@ -292,6 +292,29 @@ TEST_F(TweenFixture, PropertyTweensLandOnTheirTargetsAndOneAxisLeavesTheOtherAlo
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(TweenFixture, ARelativeTurnSwingsBackAndForthFromWhereItStartedUntilKilled)
+{
+    engine::GameObject& object = scene.CreateObject("Finger");
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.rotationDegrees = 30.0f;
+    rect.tiltDegrees = 10.0f;
+    tweener.RotateBy(rect, {.tiltDegrees = 50.0f, .rotationDegrees = 0.0f}, 1.0f)
+        .SetEase(Ease::Linear)
+        .SetLoops(-1, LoopType::Yoyo);
+    Step(1.0f);
+    EXPECT_FLOAT_EQ(rect.tiltDegrees, 60.0f);
+    EXPECT_FLOAT_EQ(rect.rotationDegrees, 30.0f);
+    Step(0.5f);
+    EXPECT_FLOAT_EQ(rect.tiltDegrees, 35.0f);
+    Step(0.5f, 5);
+    EXPECT_FLOAT_EQ(rect.tiltDegrees, 10.0f) << "every second pass comes back to the start";
+
+    EXPECT_EQ(tweener.Kill(object), 1);
+    rect.tiltDegrees = 0.0f;
+    Step(0.5f, 4);
+    EXPECT_EQ(rect.tiltDegrees, 0.0f) << "a killed swing no longer writes the angle";
+}
+
 struct PathCase {
     const char* name;
     engine::PathKind kind;

@@ -9,8 +9,8 @@ namespace engine {
 
 Affine2 Affine2::Then(const Affine2& inner) const
 {
-    return {a * inner.a + c * inner.b,       b * inner.a + d * inner.b,       a * inner.c + c * inner.d,
-            b * inner.c + d * inner.d,       a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
+    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
 }
 
 Rect Canvas::PixelRect() const
@@ -18,8 +18,9 @@ Rect Canvas::PixelRect() const
     if (!m_screen) {
         return {};
     }
-    return m_fullScreen ? Rect{0.0f, 0.0f, static_cast<float>(m_screen->Width()), static_cast<float>(m_screen->Height())}
-                        : m_screen->SafeArea();
+    return m_fullScreen
+               ? Rect{0.0f, 0.0f, static_cast<float>(m_screen->Width()), static_cast<float>(m_screen->Height())}
+               : m_screen->SafeArea();
 }
 
 Vec2 RectTransform::RectSize() const
@@ -71,10 +72,12 @@ Affine2 RectTransform::ToWindow() const
     const float maxY = (anchorMax.y - parentPivot.y) * parentSize.y;
     const Vec2 origin{minX + (maxX - minX) * pivot.x + anchoredPosition.x,
                       minY + (maxY - minY) * pivot.y + anchoredPosition.y};
-    const float radians = rotationDegrees * std::numbers::pi_v<float> / 180.0f;
+    constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
+    const float radians = rotationDegrees * kRadiansPerDegree;
     const float cs = std::cos(radians);
     const float sn = std::sin(radians);
-    const Affine2 local{cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, origin.x, origin.y};
+    const float height = scale.y * std::cos(tiltDegrees * kRadiansPerDegree);
+    const Affine2 local{cs * scale.x, sn * scale.x, -sn * height, cs * height, origin.x, origin.y};
     return parentToWindow.Then(local);
 }
 

@@ -52,6 +52,9 @@ public:
     Vec2 anchoredPosition;
     Vec2 scale{1.0f, 1.0f};
     float rotationDegrees = 0.0f; // counter-clockwise
+    // About the rectangle's horizontal axis, away from the viewer: the height is seen
+    // foreshortened (a finger tapping on the glass).
+    float tiltDegrees = 0.0f;
 
     // Anchors and pivot at the same point of parent and rectangle: (0, 1) top left, (0.5, 0.5) centre.
     void SetAnchorsAndPivot(Vec2 point)

@@ -1,4 +1,4 @@
-// Tweens of user-interface properties: anchored position, paths, scale, alpha and fill.
+// Tweens of user-interface properties: anchored position, paths, scale, turns, alpha and fill.
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +19,7 @@ constexpr unsigned kPositionY = 1u << 1;
 constexpr unsigned kScale = 1u << 2;
 constexpr unsigned kAlpha = 1u << 3;
 constexpr unsigned kFill = 1u << 4;
+constexpr unsigned kRotation = 1u << 5;
 
 // Points of each curve segment measured for an even speed along a path.
 constexpr int kSamplesPerSegment = 10;
@@ -149,6 +150,19 @@ Tween Tweener::Scale(RectTransform& rect, Vec2 to, float seconds)
 {
     return DriveValue(
         *this, rect, kScale, to, seconds, [&rect] { return rect.scale; }, [&rect](Vec2 value) { rect.scale = value; });
+}
+
+Tween Tweener::RotateBy(RectTransform& rect, RectAngles by, float seconds)
+{
+    const auto angles = [&rect] { return Vec2{rect.tiltDegrees, rect.rotationDegrees}; };
+    auto from = std::make_shared<Vec2>();
+    return Drive(
+        &rect.GetGameObject(), {&rect, kRotation}, seconds, [from, angles] { *from = angles(); },
+        [from, by, &rect](float p) {
+            const Vec2 to = Lerp(*from, Vec2{from->x + by.tiltDegrees, from->y + by.rotationDegrees}, p);
+            rect.tiltDegrees = to.x;
+            rect.rotationDegrees = to.y;
+        });
 }
 
 Tween Tweener::Fade(Image& image, float alpha, float seconds)

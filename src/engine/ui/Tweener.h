@@ -26,6 +26,12 @@ namespace detail {
 class TweenLink;
 } // namespace detail
 
+// Turns of a rectangle in degrees: about its horizontal axis and about the view axis.
+struct RectAngles {
+    float tiltDegrees = 0.0f;
+    float rotationDegrees = 0.0f;
+};
+
 // How a path runs through its points: straight lines, or a smooth curve through every point.
 enum class PathKind { Linear, CatmullRom };
 
@@ -45,6 +51,8 @@ public:
     Tween MovePath(RectTransform& rect, std::vector<Vec2> points, float seconds, PathKind kind);
     Tween Scale(RectTransform& rect, Vec2 to, float seconds);
     Tween Scale(RectTransform& rect, float to, float seconds) { return Scale(rect, Vec2{to, to}, seconds); }
+    // Turns a rectangle further from the angles it has when the tween starts.
+    Tween RotateBy(RectTransform& rect, RectAngles by, float seconds);
     // The colour's alpha.
     Tween Fade(Image& image, float alpha, float seconds);
     Tween Fade(Label& label, float alpha, float seconds);

@@ -1,0 +1,76 @@
+// Animation states played on layers at a normalised time.
+#include "engine/ui/Animator.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void Animator::AddState(const std::string& name, AnimationClip clip)
+{
+    m_states[name] = std::move(clip);
+}
+
+void Animator::Play(const std::string& state, int layer, float normalizedTime)
+{
+    if (layer < 0 || !m_states.contains(state)) {
+        return;
+    }
+    if (m_layers.size() <= static_cast<std::size_t>(layer)) {
+        m_layers.resize(static_cast<std::size_t>(layer) + 1);
+    }
+    Layer& played = m_layers[static_cast<std::size_t>(layer)];
+    played = {state, std::clamp(normalizedTime, 0.0f, 1.0f)};
+    Pose(played);
+}
+
+std::string Animator::CurrentState(int layer) const
+{
+    return layer >= 0 && static_cast<std::size_t>(layer) < m_layers.size()
+               ? m_layers[static_cast<std::size_t>(layer)].state
+               : std::string();
+}
+
+float Animator::NormalizedTime(int layer) const
+{
+    return layer >= 0 && static_cast<std::size_t>(layer) < m_layers.size()
+               ? m_layers[static_cast<std::size_t>(layer)].time
+               : 0.0f;
+}
+
+void Animator::Update()
+{
+    Advance(GetScene().GetTime().DeltaTime());
+}
+
+void Animator::Advance(float seconds)
+{
+    for (Layer& layer : m_layers) {
+        const auto found = m_states.find(layer.state);
+        if (found == m_states.end()) {
+            continue;
+        }
+        const AnimationClip& clip = found->second;
+        const float step = clip.seconds > 0.0f ? seconds / clip.seconds : 1.0f;
+        layer.time += step;
+        if (clip.loop) {
+            layer.time -= std::floor(layer.time);
+        } else {
+            layer.time = std::min(layer.time, 1.0f);
+        }
+        Pose(layer);
+    }
+}
+
+void Animator::Pose(const Layer& layer) const
+{
+    const auto found = m_states.find(layer.state);
+    if (found != m_states.end() && found->second.pose) {
+        found->second.pose(layer.time);
+    }
+}
+
+} // namespace engine
