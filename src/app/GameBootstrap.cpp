@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "flow/GameManager.h"
 #include "flow/ScoreSubmission.h"
+#include "flow/TutorialManager.h"
 #include "play/LevelLoader.h"
 #include "play/Timing.h"
 #include "player/PlayerData.h"
@@ -114,9 +115,9 @@ int PiecesOnBoard(const GameManager& gm)
 GameWiring::GameWiring()
 {
     m_seams = {
-        .tutorial = &m_notBuilt,
         .savedGame = &m_savedGames,
-        .goodies = &m_notBuilt,
+        .goodieBar = &m_notBuilt,
+        .goodieShop = &m_notBuilt,
         .background = &m_notBuilt,
         .messages = &m_notBuilt,
         .menus = &m_notBuilt,
@@ -128,9 +129,14 @@ GameWiring::GameWiring()
     };
 }
 
-void GameWiring::Wire(GameManagerState& gm) const
+void GameWiring::Wire(GameManager& gm) const
 {
     gm.seams = m_seams;
+    gm.seams.tutorial = &gm.TutorialManagerInstance();
+    auto& inventory = gm.GetScene().CreateObject("GameInventory").AddComponent<GameInventory>();
+    inventory.game = &gm;
+    inventory.boardCanvas = m_seams.goodieBar;
+    inventory.shop = m_seams.goodieShop;
 }
 
 GameHooks BootstrapGame(engine::Engine& engine, const Options& options)
@@ -158,7 +164,6 @@ GameHooks BootstrapGame(engine::Engine& engine, const Options& options)
         // the time play reads it.
         loaded.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
         auto& gm = loaded.CreateObject("GameManager").AddComponent<GameManager>();
-        loaded.CreateObject("GameInventory").AddComponent<GameInventory>();
         gm.startsUpWithScene = true;
         wiring.Wire(gm);
         if (seed) {
@@ -191,7 +196,7 @@ GameHooks BootstrapGame(engine::Engine& engine, const Options& options)
         fields["lost"] = gm && gm->WeDied;
         fields["lives"] = PlayerData::Lives();
         fields["game_number"] = gm ? gm->GameNumber : 0;
-        fields["tutorial"] = gm && GameManager::IsInTutorialFlow();
+        fields["tutorial"] = gm && TutorialManager::IsInTutorialFlow();
         fields["coins"] = GameInventory::currencyBalance();
         fields["goodies"] = {{"mulligan", GameInventory::productBalance(Mulligan)},
                              {"stone", GameInventory::productBalance(Stone)},

@@ -18,7 +18,7 @@
 
 namespace tarvo {
 
-class GameManagerState;
+class GameManager;
 
 // What serves each seam of a game controller: the parts of the game that are built, and the one
 // placeholder for those that are not yet. A part that gets built takes its seam over from the
@@ -29,8 +29,9 @@ public:
     GameWiring(const GameWiring&) = delete;
     GameWiring& operator=(const GameWiring&) = delete;
 
-    // Gives the controller every seam.
-    void Wire(GameManagerState& gm) const;
+    // Gives the controller every seam, with its own tutorial, and makes the inventory whose goodies
+    // act on its launcher.
+    void Wire(GameManager& gm) const;
     const GameSeams& Seams() const { return m_seams; }
     const NotBuiltYet& Placeholder() const { return m_notBuilt; }
 

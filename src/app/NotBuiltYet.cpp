@@ -13,8 +13,8 @@ std::vector<std::string_view> NotBuiltYet::PartsServed(const GameSeams& seams) c
             parts.push_back(part);
         }
     };
-    add(seams.tutorial, static_cast<const TutorialSteps*>(this), kTutorialSteps);
-    add(seams.goodies, static_cast<const Goodies*>(this), kGoodies);
+    add(seams.goodieBar, static_cast<const BoardCanvasButtons*>(this), kGoodieBar);
+    add(seams.goodieShop, static_cast<const GoodieShop*>(this), kGoodieShop);
     add(seams.background, static_cast<const Background*>(this), kBackground);
     add(seams.messages, static_cast<const MessageWindows*>(this), kMessageWindows);
     add(seams.menus, static_cast<const Menus*>(this), kMenus);
@@ -32,19 +32,29 @@ void NotBuiltYet::Missing(std::string_view part)
     }
 }
 
-void NotBuiltYet::ShowTutorialStep(GameManagerState& /*gm*/, int /*step*/)
+void NotBuiltYet::ShowGoodieButtons(bool /*show*/)
 {
-    Missing(kTutorialSteps);
+    Missing(kGoodieBar);
 }
 
-void NotBuiltYet::HideTutorial(GameManagerState& /*gm*/)
+void NotBuiltYet::ShowLeftGoodieButtons(bool /*show*/)
 {
-    Missing(kTutorialSteps);
+    Missing(kGoodieBar);
 }
 
-void NotBuiltYet::SwitchOffGoodies(GameManagerState& /*gm*/)
+void NotBuiltYet::ShowPauseButton(bool /*show*/)
 {
-    Missing(kGoodies);
+    Missing(kGoodieBar);
+}
+
+void NotBuiltYet::ShowLeftPauseButton(bool /*show*/)
+{
+    Missing(kGoodieBar);
+}
+
+void NotBuiltYet::SetupGoodieShop(GoodieType /*goodie*/)
+{
+    Missing(kGoodieShop);
 }
 
 void NotBuiltYet::SpinBackground(GameManagerState& /*gm*/)

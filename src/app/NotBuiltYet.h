@@ -2,6 +2,7 @@
 // log that it is missing, and the game goes on as it does without it.
 #pragma once
 
+#include "economy/GameInventory.h"
 #include "play/GameSeams.h"
 
 #include <set>
@@ -10,8 +11,8 @@
 
 namespace tarvo {
 
-class NotBuiltYet final : public TutorialSteps,
-                          public Goodies,
+class NotBuiltYet final : public BoardCanvasButtons,
+                          public GoodieShop,
                           public Background,
                           public MessageWindows,
                           public Menus,
@@ -21,8 +22,8 @@ class NotBuiltYet final : public TutorialSteps,
                           public OnlineRecord {
 public:
     // Each part as the README's "What it does not do" names it.
-    static constexpr std::string_view kTutorialSteps = "show the tutorial's steps over the tutorial game";
-    static constexpr std::string_view kGoodies = "keep coins or goodies";
+    static constexpr std::string_view kGoodieBar = "frame the board with its canvas and goodie bar";
+    static constexpr std::string_view kGoodieShop = "sell goodie packs for coins in its shop";
     static constexpr std::string_view kBackground = "spin the background when a board is cleared";
     static constexpr std::string_view kMessageWindows =
         "show its message windows: a message, a yes-or-no question, the tutorial's closing popup";
@@ -37,9 +38,11 @@ public:
     // The parts that the seams served here stand for, in the seams' order.
     std::vector<std::string_view> PartsServed(const GameSeams& seams) const;
 
-    void ShowTutorialStep(GameManagerState& gm, int step) override;
-    void HideTutorial(GameManagerState& gm) override;
-    void SwitchOffGoodies(GameManagerState& gm) override;
+    void ShowGoodieButtons(bool show) override;
+    void ShowLeftGoodieButtons(bool show) override;
+    void ShowPauseButton(bool show) override;
+    void ShowLeftPauseButton(bool show) override;
+    void SetupGoodieShop(GoodieType goodie) override;
     void SpinBackground(GameManagerState& gm) override;
     void ShowMessage(GameManagerState& gm, std::string_view text) override;
     // Without the window the question takes its no.

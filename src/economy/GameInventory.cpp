@@ -145,6 +145,8 @@ void GameInventory::Reset()
 {
     onCurrencyBalanceChangedEvent.Clear();
     onGoodsBalanceChangedEvent.Clear();
+    activeGoodies = {};
+    lastTarvoTypeInGun = TARVO_JAKE;
 }
 
 } // namespace tarvo

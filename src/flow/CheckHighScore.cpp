@@ -1,6 +1,7 @@
 // The game-over check: play field and music off, the user record, the final submission (or the
 // tutorial's end), the local top ten, the saved game and the level's end in analytics.
 #include "flow/GameManager.h"
+#include "flow/TutorialManager.h"
 
 #include "audio/AudioManager.h"
 #include "economy/RemoteConfigSettings.h"
@@ -29,7 +30,7 @@ void GameManager::CheckHighScore()
         seams.onlineRecord->WriteNewUser(*this);
     }
 
-    const bool tutorial = IsInTutorialFlow();
+    const bool tutorial = TutorialManager::IsInTutorialFlow();
     if (!tutorial) {
         ArenaSubmitAttempts = 0;
         ArenaScoreCounted = false;
@@ -38,7 +39,7 @@ void GameManager::CheckHighScore()
         ArenaStartScreen::Play(GetScene(), false);
     } else {
         SetMode(MODE_DO_NOTHING, DONT_SET_OLD_MODE, MODE_DO_NOTHING);
-        seams.tutorial->HideTutorial(*this);
+        SwitchOffTutorial();
         AskToTryTutorialAgain(kTutorialNotCompleted);
     }
 

@@ -1,5 +1,6 @@
 // The controller's creation and its answers to the application's pause, resume and quit.
 #include "flow/GameManager.h"
+#include "flow/TutorialManager.h"
 
 #include "engine/Engine.h"
 #include "engine/core/Scene.h"
@@ -44,6 +45,8 @@ constexpr std::array<int, GameManager::kWatchedKeyCount> WatchedKeys()
 constexpr auto kWatchedKeys = WatchedKeys();
 
 } // namespace
+
+GameManager::~GameManager() = default;
 
 GameManager::GameManager()
 {

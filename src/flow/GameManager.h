@@ -2,10 +2,12 @@
 // loop, and what a game does from start-up to its end. Its state is public, in GameManagerState.
 #pragma once
 
+#include "economy/GameInventory.h"
 #include "flow/ScoreSubmission.h"
 #include "play/GameManagerState.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,10 +18,22 @@ class Input;
 namespace tarvo {
 
 class SummaryPopup;
+class TutorialManager;
 
-class GameManager final : public GameManagerState {
+class GameManager final : public GameManagerState, public GoodieGame {
 public:
     GameManager();
+    ~GameManager() override;
+
+    // ---- What the goodies in play ask of the launcher -------------------------------------
+    bool GameLost() const override { return WeDied; }
+    bool LauncherPieceWaiting() const override;
+    TarvoType LauncherKind() const override { return CurrentTarvo.type; }
+    void SetLauncherKind(TarvoType kind) override { CurrentTarvo.type = kind; }
+    void CountInHand(TarvoType kind, int change) override;
+    void PlayClickSound() override;
+    void StoneLoopFollowsLoadedPieces() override;
+    void LeavePauseScreen() override;
 
     // ---- Play step, aiming and firing ------------------------------------------------------
 
@@ -235,6 +249,10 @@ public:
     engine::Routine RetryArenaSubmitScore();
     // The end-of-game summary popup, made on first use.
     SummaryPopup& GetSummaryPopup();
+    // The tutorial of the first game, made on first use.
+    TutorialManager& TutorialManagerInstance();
+    // A tutorial game that ends or is cut short: no tip shows again, and the finger stops.
+    void SwitchOffTutorial();
 
     // ---- The saved game ---------------------------------------------------------------------
     // Stores the running game (during play only), counting the play time since the last save.
@@ -260,7 +278,7 @@ public:
     static constexpr std::string_view MULLIGAN_ONLY_ONE = "You can't undo more than one shot.";
     static constexpr std::string_view MULLIGAN_NONE_LEFT = "You have no mulligans left.";
     // The player's request: refused with a message, or run.
-    void RunMulliganOrShowProperMsg();
+    void RunMulliganOrShowProperMsg() override;
     // Takes a mulligan goodie and the last shot back.
     void RunMulligan();
     // The snapshot taken as the launcher fired back into the game.
@@ -271,6 +289,7 @@ private:
     engine::Vec2 m_zoomedOrthoLeftTop;
     bool m_pieceVisualsMade = false;
     SummaryPopup* m_summaryPopup = nullptr;
+    std::unique_ptr<TutorialManager> m_tutorial;
 };
 
 } // namespace tarvo

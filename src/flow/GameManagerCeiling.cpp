@@ -1,6 +1,7 @@
 // The ceiling coming down and going back up, the loss that turns the board to skulls, the danger
 // bar's flash and picture, and the debug drops.
 #include "flow/GameManager.h"
+#include "flow/TutorialManager.h"
 
 #include "audio/AudioManager.h"
 #include "audio/GameSounds.h"
@@ -110,6 +111,9 @@ void GameManager::SetupSkullification()
                 AnimTarvo[column][row].SetupGameOver(column, row, static_cast<float>(delay + jitter), *this);
             }
         }
+    }
+    if (TutorialManager::IsInTutorialFlow()) {
+        SwitchOffTutorial();
     }
 }
 

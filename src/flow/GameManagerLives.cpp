@@ -1,5 +1,6 @@
 // Lives of time attack and puzzle, and the revive offer with its revive and dismissal.
 #include "flow/GameManager.h"
+#include "flow/TutorialManager.h"
 
 #include "economy/RemoteConfigSettings.h"
 #include "play/DrawingRoutines.h"
@@ -89,7 +90,7 @@ void GameManager::showReviveOffer(int lockedInTarvox, int lockedInTarvoy)
     GoodieBarShown = false;
     SetMode(MODE_PAUSE_GAME_PLAY, SET_OLD_MODE_TO_CURRENT_MODE, MODE_PAUSE_GAME_PLAY);
     const int revives = Revive.NumberOfRevivesInARow;
-    const bool tutorial = IsInTutorialFlow();
+    const bool tutorial = TutorialManager::IsInTutorialFlow();
     Revive.ReviveOfferIsShowing = true;
     Revive.lockedInTarvoX = lockedInTarvox;
     Revive.lockedInTarvoY = lockedInTarvoy;

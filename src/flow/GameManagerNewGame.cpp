@@ -1,6 +1,7 @@
 // Starting a game and each of its levels: counters, statistics, the game number, the pieces in
 // hand, the level's texts and the entry into play.
 #include "flow/GameManager.h"
+#include "flow/TutorialManager.h"
 
 #include "audio/AudioClipExtension.h"
 #include "audio/AudioManager.h"
@@ -49,7 +50,7 @@ void GameManager::SetTopBarLevelName()
 {
     if (PlayerData::difficulty() == DIFF_ARMAGEDDON) {
         TopBarLevelName = "ARMAGEDDON";
-    } else if (IsInTutorialFlow()) {
+    } else if (TutorialManager::IsInTutorialFlow()) {
         TopBarLevelName = "TUTORIAL";
     } else {
         TopBarLevelName = "CLASSIC";
@@ -116,6 +117,9 @@ void GameManager::SetupNewGame()
     Revive.ReviveOfferIsShowing = false;
     Revive.ShowingRewardedVideoOption = false;
     Revive.ShowingFreeOption = false;
+    TutorialManagerInstance().Reset();
+    // A goodie loaded in the last game and never fired goes back to the player.
+    GameInventory::RefundUnfiredGoodie();
     GoodieBarShown = true;
     SetTopBarLevelName();
 }

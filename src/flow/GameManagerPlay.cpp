@@ -1,6 +1,7 @@
 // The controller's step of play: input and aiming, the pieces' steps, the wait after a lost game,
 // the first tap of a level and the board pieces' idle blinking.
 #include "flow/GameManager.h"
+#include "flow/TutorialManager.h"
 
 #include "economy/RemoteConfigSettings.h"
 #include "engine/Engine.h"
@@ -189,6 +190,7 @@ void GameManager::RunGame()
     }
 
     if (WeDied) {
+        TutorialManagerInstance().HideTutorial();
         EndTimer += Timing::Instance().timefactor;
         if (EndTimer > kEndWait || MouseClick) {
             SetMode(MODE_POPUP_BEFORE_MENU, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
@@ -202,6 +204,7 @@ void GameManager::RunGame()
         }
     }
     PauseHint.Handle(*this);
+    TutorialManagerInstance().ShowTutorial(false);
 }
 
 void GameManager::DismissPreGamePopup()

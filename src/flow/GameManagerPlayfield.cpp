@@ -1,5 +1,6 @@
 // The controller's side of the play-field layout: laying the field out and the pieces' visuals.
 #include "flow/GameManager.h"
+#include "flow/TutorialManager.h"
 
 #include "play/DrawingRoutines.h"
 #include "player/PlayerData.h"
@@ -47,6 +48,8 @@ void GameManager::SetupPlayfieldLocations()
     }
     initalizeTarvosAndCreatePrefabsWhenNeeded();
     layout.PlaceTopAndBottomBar(*this, layout.sceneLayout.screenWidthInTarvoUnits);
+    // The tips lie over the board in its pixels: they follow every layout.
+    TutorialManagerInstance().ResizeCanvas();
 }
 
 void GameManager::setLastDifficultyAndPLayFieldLocationsAndBG(Difficulty difficulty)

@@ -1,5 +1,6 @@
 // The controller's score: additions through the check copy, and the end of a game whose score was altered.
 #include "flow/GameManager.h"
+#include "flow/TutorialManager.h"
 
 #include "engine/core/Log.h"
 
@@ -56,7 +57,7 @@ void GameManager::AddScore(int inc)
     if (!checkCopyHolds || (inc > MaxPlausibleAward() && !awardsAnything)) {
         engine::Log::Error("the score was altered (score ", Score, ", award ", inc, "); the game ends");
         SetMode(MODE_BADSCORE, DONT_SET_OLD_MODE, MODE_BADSCORE);
-        if (seams.platform->InMatch() && !IsInTutorialFlow()) {
+        if (seams.platform->InMatch() && !TutorialManager::IsInTutorialFlow()) {
             // The match is the tournament platform's to end.
             seams.platform->AbortMatch();
             return;
@@ -69,7 +70,7 @@ void GameManager::AddScore(int inc)
     IncScore = inc;
     SetCheckedScore(ScoreFromCheckCopy(CryptScore) + inc);
     // The tutorial game is no match: its score stays with the game.
-    if (!IsInTutorialFlow()) {
+    if (!TutorialManager::IsInTutorialFlow()) {
         seams.platform->ReportMatchScore(Score);
     }
 }

@@ -1,6 +1,7 @@
 // The controller's score texts after every step, the level bonus and summary of a cleared board,
 // the lost game's summary, and the end of the tutorial game.
 #include "flow/GameManager.h"
+#include "flow/TutorialManager.h"
 
 #include "flow/SummaryPopup.h"
 #include "play/DrawingRoutines.h"
@@ -78,7 +79,7 @@ void GameManager::ShowScoreSummary(bool won)
     // The game is over once its summary is up: nothing of it may be resumed.
     DeleteSavedGame();
     const int bonus = ShotsBonus();
-    if (IsInTutorialFlow()) {
+    if (TutorialManager::IsInTutorialFlow()) {
         if (won) {
             showTutorialCompleteMsg(false);
         }
@@ -109,7 +110,7 @@ void GameManager::ShowScoreSummary(bool won)
 
 void GameManager::ShowLostGameSummary()
 {
-    if (IsInTutorialFlow()) {
+    if (TutorialManager::IsInTutorialFlow()) {
         showTutorialCompleteMsg(true);
     } else {
         GetSummaryPopup().ShowPopup(*this, Score, 0, 0);
@@ -119,7 +120,7 @@ void GameManager::ShowLostGameSummary()
 void GameManager::showTutorialCompleteMsg(bool askToTryTutorialAgain)
 {
     SetMode(MODE_DO_NOTHING, DONT_SET_OLD_MODE, MODE_DO_NOTHING);
-    seams.tutorial->HideTutorial(*this);
+    SwitchOffTutorial();
     // The question's no and the popup's play button lead to the tournament lobby.
     if (askToTryTutorialAgain) {
         AskToTryTutorialAgain(kTutorialNotComplete);

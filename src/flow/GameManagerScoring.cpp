@@ -2,6 +2,7 @@
 // floating texts, sounds and the pieces' animations; the danger step and the shot budget; and the
 // tutorial's hint of a group to complete.
 #include "flow/GameManager.h"
+#include "flow/TutorialManager.h"
 
 #include "audio/AudioManager.h"
 #include "audio/GameSounds.h"
@@ -177,7 +178,7 @@ void GameManager::DangerStep(bool flashHint)
             ++WallDrops;
             SetupWallDrop();
         }
-    } else if (flashHint && IsInTutorialFlow()) {
+    } else if (flashHint && TutorialManager::IsInTutorialFlow()) {
         FlashGroupOfTarvosThatMatchesColor(RobotTarvo.type);
     }
     drawing.CounterInterval = std::max(drawing.CounterInterval, 0);

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "flow/GameManager.h"
+#include "flow/TutorialManager.h"
 #include "player/PlayerData.h"
 #include "tourney/ArenaGameController.h"
 
@@ -85,7 +86,7 @@ void SummaryPopup::ShowPopup(GameManager& gm, int baseScore, int completionBonus
     lastTarvoUsedBonus = tarvoUsedBonus;
     timedOut = animationDone = personalBest = isTodayBest = isWeekBest = isAllTimeBest = false;
     updateDict = {};
-    const bool tutorial = GameManager::IsInTutorialFlow();
+    const bool tutorial = TutorialManager::IsInTutorialFlow();
     ResetIndicators();
     if (congrats) {
         congrats->HideBalloons();

@@ -59,11 +59,6 @@ bool GameManagerState::IsGameWon() const
     return TarvoCount[TARVO_SKULL] >= TotalTarvos || TotalTarvos <= 0;
 }
 
-bool GameManagerState::IsInTutorialFlow()
-{
-    return !PlayerData::TutorialCompleted() && PlayerData::difficulty() == DIFF_HARD;
-}
-
 bool GameManagerState::StoreRunningVersion()
 {
     const std::string running = engine::Platform::ApplicationVersion();

@@ -281,9 +281,6 @@ public:
     bool GoodieBarShown = false;
     // Only skulls, or nothing, left.
     bool IsGameWon() const;
-    // Whether the tutorial game is the one played: the tutorial is not completed and the player
-    // chose hard. Scoring, the summary and the submission all ask this one question.
-    static bool IsInTutorialFlow();
 
     // Ceiling, loss, danger meter, lives and revive.
     // Debug drops, each run once by checkForTests.

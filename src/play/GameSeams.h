@@ -14,7 +14,9 @@
 
 namespace tarvo {
 
+class BoardCanvasButtons;
 class GameManagerState;
+class GoodieShop;
 
 // What shots, pieces and the clock ask of the game controller, which implements it.
 class BoardController {
@@ -46,7 +48,8 @@ protected:
 // The tutorial's steps over the game: shown as the tutorial game goes on, hidden when it ends.
 class TutorialSteps {
 public:
-    virtual void ShowTutorialStep(GameManagerState& gm, int step) = 0;
+    // A piece that has locked into the board tells it with true.
+    virtual void ShowTutorial(GameManagerState& gm, bool calledAfterTarvoLockedIn) = 0;
     virtual void HideTutorial(GameManagerState& gm) = 0;
 
 protected:
@@ -62,15 +65,6 @@ public:
 
 protected:
     ~SavedGame() = default;
-};
-
-// Goodies: a shot switches off the goodie in use.
-class Goodies {
-public:
-    virtual void SwitchOffGoodies(GameManagerState& gm) = 0;
-
-protected:
-    ~Goodies() = default;
 };
 
 // The game screen's background: it spins when a board is cleared.
@@ -190,7 +184,9 @@ protected:
 struct GameSeams {
     TutorialSteps* tutorial = nullptr;
     SavedGame* savedGame = nullptr;
-    Goodies* goodies = nullptr;
+    // What the goodies in play ask of the board canvas and of the shop.
+    BoardCanvasButtons* goodieBar = nullptr;
+    GoodieShop* goodieShop = nullptr;
     Background* background = nullptr;
     MessageWindows* messages = nullptr;
     Menus* menus = nullptr;

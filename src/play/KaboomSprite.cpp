@@ -21,6 +21,16 @@ bool IsStone(const TarvoSprite& piece)
 
 } // namespace
 
+void LoopStoneSoundWhileLoaded(const GameManagerState& gm)
+{
+    if (AudioManager* audio = AudioManager::Existing()) {
+        AudioClipExtension::StopLoop(audio->SOUND_STONESOUND);
+        if (IsStone(gm.VatorTarvo) || IsStone(gm.CurrentTarvo)) {
+            AudioClipExtension::PlayLoop(audio->SOUND_STONESOUND);
+        }
+    }
+}
+
 KaboomSprite::KaboomSprite()
 {
     for (std::size_t row = 0; row < Orb.size(); ++row) {
@@ -103,10 +113,8 @@ void KaboomSprite::Explode(GameManagerState& gm)
     if (AudioManager* audio = AudioManager::Existing()) {
         AudioClipExtension::StopLoop(audio->SOUND_STONERISE);
         AudioClipExtension::Play2D(audio->SOUND_STONEBOOM);
-        if (IsStone(gm.VatorTarvo) || IsStone(gm.CurrentTarvo)) {
-            AudioClipExtension::PlayLoop(audio->SOUND_STONESOUND);
-        }
     }
+    LoopStoneSoundWhileLoaded(gm);
     // The lock-in counted the stone's shot on the danger meter; its blast takes that back.
     --DrawingRoutines::Instance().CounterInterval;
     gm.CheckForScore(mapx, mapy, TARVO_STONE);

@@ -13,6 +13,9 @@ namespace tarvo {
 class GameManagerState;
 class MeshGLDraw;
 
+// The stone's hum plays exactly while the lift or the launcher holds a stone.
+void LoopStoneSoundWhileLoaded(const GameManagerState& gm);
+
 class KaboomSprite final : public Singleton<KaboomSprite> {
 public:
     static constexpr int NUM_OF_FLAMES = 12;

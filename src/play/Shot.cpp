@@ -3,6 +3,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/GameSounds.h"
+#include "economy/GameInventory.h"
 #include "play/DrawingRoutines.h"
 #include "play/GameManagerState.h"
 #include "play/GlobalMembers.h"
@@ -237,7 +238,7 @@ void Shot::LauncherStep(TarvoSprite& piece, GameManagerState& controller)
         return;
     }
 
-    controller.seams.goodies->SwitchOffGoodies(controller);
+    GameInventory::deactivateAllGoodies(false);
     clock.ReadyToLaunch = false;
     PlayEffect(&AudioManager::SOUND_VXR_LAUNCH);
     controller.seams.savedGame->SetupMulligan(controller);
@@ -269,7 +270,7 @@ void Shot::FlightStep(TarvoSprite& piece, GameManagerState& controller)
         piece.targetstep = next;
         if (next >= piece.maxsteps) {
             HandleLockin(piece, controller);
-            controller.seams.tutorial->ShowTutorialStep(controller, 1);
+            controller.seams.tutorial->ShowTutorial(controller, true);
             return;
         }
         piece.x = piece.targetx[static_cast<std::size_t>(next)];

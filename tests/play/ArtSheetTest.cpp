@@ -39,6 +39,12 @@ engine::Vec2 SheetShape(ArtId id)
         return {1.0f, 2.0f};
     case ArtId::WoodPopup:
         return {4.5f, 3.0f};
+    case ArtId::Finger:
+        return {1.0f, 1.6f};
+    case ArtId::SwipeArrow:
+        return {3.0f, 0.8f};
+    case ArtId::TipFrame:
+        return {4.0f, 1.2f};
     case ArtId::Background:
         return {4.5f, 3.0f};
     case ArtId::DarkBricks:

@@ -69,6 +69,10 @@ void PaintWoodButton(engine::PixelImage& image, bool help);
 void PaintWoodPopup(engine::PixelImage& image);
 void PaintGameFrame(engine::PixelImage& image);
 void PaintFloor(engine::PixelImage& image);
+// The tutorial's pictures.
+void PaintFinger(engine::PixelImage& image);
+void PaintSwipeArrow(engine::PixelImage& image);
+void PaintTipFrame(engine::PixelImage& image);
 void PaintBackground(engine::PixelImage& image, int frame);
 
 } // namespace tarvo::art

@@ -83,6 +83,9 @@ constexpr std::array kArt{
     ArtEntry{ArtId::WoodPopup, "WoodPopup", 1, [](engine::PixelImage& image, int) { art::PaintWoodPopup(image); }},
     ArtEntry{ArtId::GameFrame, "GameFrame", 1, [](engine::PixelImage& image, int) { art::PaintGameFrame(image); }},
     ArtEntry{ArtId::Floor, "Floor", 1, [](engine::PixelImage& image, int) { art::PaintFloor(image); }},
+    ArtEntry{ArtId::Finger, "Finger", 1, [](engine::PixelImage& image, int) { art::PaintFinger(image); }},
+    ArtEntry{ArtId::SwipeArrow, "SwipeArrow", 1, [](engine::PixelImage& image, int) { art::PaintSwipeArrow(image); }},
+    ArtEntry{ArtId::TipFrame, "TipFrame", 1, [](engine::PixelImage& image, int) { art::PaintTipFrame(image); }},
     ArtEntry{ArtId::Background, "Background", kBackgroundCount, art::PaintBackground},
 };
 static_assert(kArt.size() == kArtIdCount);

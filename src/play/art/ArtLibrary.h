@@ -32,6 +32,9 @@
 //   the bottom of the screen under the launcher, any size.
 // - PauseButton, HelpButton (square). WoodPopup: a wooden panel of any size; its frame and corners
 //   lie within kWoodPopupBorder of its shorter side from each edge, so it also stretches as nine slices.
+// - The tutorial's: Finger (a hand pointing up, 1 wide to 1.6 high; the fingertip is the top
+//   centre), SwipeArrow (a double-headed arrow across, any size) and TipFrame (the tool tip's
+//   cream card, any size).
 #pragma once
 
 #include "base/Singleton.h"
@@ -92,6 +95,9 @@ enum class ArtId : int {
     WoodPopup,
     GameFrame,
     Floor,
+    Finger,
+    SwipeArrow,
+    TipFrame,
     Background,
 };
 constexpr int kArtIdCount = static_cast<int>(ArtId::Background) + 1;
