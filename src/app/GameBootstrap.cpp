@@ -112,10 +112,16 @@ int PiecesOnBoard(const GameManager& gm)
 
 } // namespace
 
+void InventoryGoodies::SwitchOffGoodies(GameManagerState& /*gm*/)
+{
+    GameInventory::deactivateAllGoodies(false);
+}
+
 GameWiring::GameWiring()
 {
     m_seams = {
         .savedGame = &m_savedGames,
+        .goodies = &m_goodies,
         .goodieBar = &m_notBuilt,
         .goodieShop = &m_notBuilt,
         .background = &m_notBuilt,

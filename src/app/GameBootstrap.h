@@ -19,6 +19,13 @@
 namespace tarvo {
 
 class GameManager;
+class GameManagerState;
+
+// The goodies seam, answered by the inventory: a shot spends the goodie loaded in its launcher.
+class InventoryGoodies final : public Goodies {
+public:
+    void SwitchOffGoodies(GameManagerState& gm) override;
+};
 
 // What serves each seam of a game controller: the parts of the game that are built, and the one
 // placeholder for those that are not yet. A part that gets built takes its seam over from the
@@ -39,6 +46,7 @@ private:
     NotBuiltYet m_notBuilt;
     SavedGames m_savedGames;
     ArenaMatchPlatform m_platform;
+    InventoryGoodies m_goodies;
     GameSeams m_seams;
 };
 

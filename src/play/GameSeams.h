@@ -67,6 +67,15 @@ protected:
     ~SavedGame() = default;
 };
 
+// Goodies: a shot switches off the goodie in use.
+class Goodies {
+public:
+    virtual void SwitchOffGoodies(GameManagerState& gm) = 0;
+
+protected:
+    ~Goodies() = default;
+};
+
 // The game screen's background: it spins when a board is cleared.
 class Background {
 public:
@@ -184,6 +193,7 @@ protected:
 struct GameSeams {
     TutorialSteps* tutorial = nullptr;
     SavedGame* savedGame = nullptr;
+    Goodies* goodies = nullptr;
     // What the goodies in play ask of the board canvas and of the shop.
     BoardCanvasButtons* goodieBar = nullptr;
     GoodieShop* goodieShop = nullptr;

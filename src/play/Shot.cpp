@@ -3,7 +3,6 @@
 
 #include "audio/AudioManager.h"
 #include "audio/GameSounds.h"
-#include "economy/GameInventory.h"
 #include "play/DrawingRoutines.h"
 #include "play/GameManagerState.h"
 #include "play/GlobalMembers.h"
@@ -238,7 +237,7 @@ void Shot::LauncherStep(TarvoSprite& piece, GameManagerState& controller)
         return;
     }
 
-    GameInventory::deactivateAllGoodies(false);
+    controller.seams.goodies->SwitchOffGoodies(controller);
     clock.ReadyToLaunch = false;
     PlayEffect(&AudioManager::SOUND_VXR_LAUNCH);
     controller.seams.savedGame->SetupMulligan(controller);
