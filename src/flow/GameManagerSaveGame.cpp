@@ -1,6 +1,8 @@
 // The game in progress saved when the application goes away, read back, offered and resumed.
 #include "flow/GameManager.h"
 
+#include "flow/TutorialManager.h"
+
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "play/DrawingRoutines.h"
@@ -189,6 +191,8 @@ void GameManager::LoadGame()
         SetMode(MODE_BONUS, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
         AnalyticsComponent::TrackScreen(AnalyticsComponent::SCREEN_BONUS);
     } else {
+        TutorialManagerInstance().Reset();
+        TutorialManagerInstance().ResizeCanvas();
         Firezone.adjustFirezonePosition(DrawingRoutines::Instance().Landscape);
         GoodieBarShown = true;
         Aimer.SetState(TARVO_AIMER);

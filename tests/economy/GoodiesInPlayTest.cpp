@@ -172,6 +172,18 @@ TEST_F(GoodiesInPlay, AStoneNeverFiredGoesBackAtTheNextGameWhoseLauncherIsItsOwn
     EXPECT_EQ(Recount(), gm.TarvoCount);
 }
 
+TEST_F(GoodiesInPlay, AStoneLoadedWhenTheGameWasSavedIsStillLoadedAndPaidOnceWhenItIsResumed)
+{
+    inventory->LoadStone();
+    ASSERT_EQ(GameInventory::productBalance(Stone), 1);
+    gm.save = gm.CreateSaveRecord();
+    gm.LoadGame();
+    EXPECT_EQ(gm.CurrentTarvo.type, TARVO_STONE);
+    EXPECT_EQ(Recount(), gm.TarvoCount);
+    Fire();
+    EXPECT_EQ(GameInventory::productBalance(Stone), 1);
+}
+
 TEST_F(GoodiesInPlay, TheCountersShowEachBalanceOrAPlusForNone)
 {
     auto label = [this](const char* name) { return &s.scene.CreateObject(name).AddComponent<engine::Label>(); };
