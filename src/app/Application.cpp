@@ -81,7 +81,12 @@ Application::Application(const Options& options)
     m_scene->SetEngine(&m_engine);
 
     m_loop = std::make_unique<engine::FrameLoop>(m_engine, *m_backend, *m_clock);
-    m_loop->SetInputHook([this](std::int64_t frame) { m_script.Apply(frame, *m_input); });
+    m_loop->SetInputHook([this](std::int64_t frame) {
+        m_script.Apply(frame, *m_input, [this](int width, int height) {
+            m_backend->ResizeWindow(width, height, *m_screen);
+            m_engine.renderer = &m_backend->GetRenderer();
+        });
+    });
     m_loop->SetDrawnHook([this](std::int64_t frame) { TakeScreenshots(frame); });
     m_loop->SetDrawing(options.draw);
     m_loop->SetAwaitingAnswers(options.headless);

@@ -38,8 +38,11 @@ void ParseSize(const std::string& text, Options& options)
     }
     options.width = ParseNumber<int>("--size", text.substr(0, cross));
     options.height = ParseNumber<int>("--size", text.substr(cross + 1));
-    if (options.width < 1 || options.height < 1 || options.width > kLargestSide || options.height > kLargestSide) {
-        throw UsageError("--size: each side must be 1 to " + std::to_string(kLargestSide) + " pixels");
+    // 0 x 0 is a minimised window.
+    const bool minimised = options.width == 0 && options.height == 0;
+    if (!minimised &&
+        (options.width < 1 || options.height < 1 || options.width > kLargestSide || options.height > kLargestSide)) {
+        throw UsageError("--size: each side must be 1 to " + std::to_string(kLargestSide) + " pixels, or 0x0");
     }
 }
 
@@ -166,9 +169,11 @@ Play Tarvo in a window, or run it headless for tests and benchmarks.
 
   --headless             no window and no sound; a fixed 60 Hz step on a virtual clock
   --frames N             stop after N frames (the game quits as if asked to)
-  --size WxH             window or screen size in pixels (default 1280x720)
+  --size WxH             window or screen size in pixels (default 1280x720; 0x0 is a
+                         minimised window)
   --input FILE           scripted input, one event a line: FRAME EVENT ARGS
-                         (down X Y, move X Y, up X Y, tap X Y, key NAME, focus lost|gained)
+                         (down X Y, move X Y, up X Y, tap X Y, key NAME, focus lost|gained,
+                         gyro X Y Z in radians per second, size W H)
   --screenshot FRAME:PATH
                          save frame FRAME (counted from 0) as a PNG; may be repeated
   --data-dir DIR         keep the player's files in DIR (config in DIR/config)
@@ -180,7 +185,8 @@ Play Tarvo in a window, or run it headless for tests and benchmarks.
                          screen and the tournament lobby (scripted runs; a player who
                          has not accepted the privacy policy is still asked first)
   --insets L,T,R,B       safe-area insets in pixels (a device profile for tests)
-  --gyroscope            pretend the device has a gyroscope
+  --gyroscope            pretend the device has a gyroscope (its turning rate comes from
+                         the input script's gyro lines)
   --version              print the version and exit
   --help                 print this help and exit
 

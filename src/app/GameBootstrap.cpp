@@ -117,14 +117,27 @@ void InventoryGoodies::SwitchOffGoodies(GameManagerState& /*gm*/)
     GameInventory::deactivateAllGoodies(false);
 }
 
+void InventoryGoodies::ShowGoodieBarButtons(GameManagerState& gm, bool show)
+{
+    if (GameInventory* inventory = static_cast<GameManager&>(gm).Inventory) {
+        inventory->ShowGoodieBarButtons(show);
+    }
+}
+
+void InventoryGoodies::ShowLeftGoodieBarButtons(GameManagerState& gm, bool show)
+{
+    if (GameInventory* inventory = static_cast<GameManager&>(gm).Inventory) {
+        inventory->ShowLeftGoodieBarButtons(show);
+    }
+}
+
 GameWiring::GameWiring()
 {
     m_seams = {
         .savedGame = &m_savedGames,
         .goodies = &m_goodies,
-        .goodieBar = &m_notBuilt,
         .goodieShop = &m_notBuilt,
-        .background = &m_notBuilt,
+        .background = &m_background,
         .messages = &m_notBuilt,
         .menus = &m_notBuilt,
         .pause = &m_notBuilt,
@@ -141,8 +154,9 @@ void GameWiring::Wire(GameManager& gm) const
     gm.seams.tutorial = &gm.TutorialManagerInstance();
     auto& inventory = gm.GetScene().CreateObject("GameInventory").AddComponent<GameInventory>();
     inventory.game = &gm;
-    inventory.boardCanvas = m_seams.goodieBar;
+    inventory.boardCanvas = &gm;
     inventory.shop = m_seams.goodieShop;
+    gm.Inventory = &inventory;
 }
 
 GameHooks BootstrapGame(engine::Engine& engine, const Options& options)

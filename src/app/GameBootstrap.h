@@ -6,6 +6,7 @@
 #include "app/NotBuiltYet.h"
 #include "app/OutsideServices.h"
 #include "engine/Engine.h"
+#include "play/BgMover.h"
 #include "play/GameSeams.h"
 #include "play/SavedGames.h"
 #include "tourney/ArenaMatchPlatform.h"
@@ -21,10 +22,14 @@ namespace tarvo {
 class GameManager;
 class GameManagerState;
 
-// The goodies seam, answered by the inventory: a shot spends the goodie loaded in its launcher.
+// The goodies seam, answered by the inventory: a shot spends the goodie loaded in its launcher, and
+// the board canvas closes the goodie bars.
 class InventoryGoodies final : public Goodies {
 public:
     void SwitchOffGoodies(GameManagerState& gm) override;
+    // The bars of the controller's own inventory.
+    void ShowGoodieBarButtons(GameManagerState& gm, bool show) override;
+    void ShowLeftGoodieBarButtons(GameManagerState& gm, bool show) override;
 };
 
 // What serves each seam of a game controller: the parts of the game that are built, and the one
@@ -45,6 +50,7 @@ public:
 private:
     NotBuiltYet m_notBuilt;
     SavedGames m_savedGames;
+    GameBackground m_background;
     ArenaMatchPlatform m_platform;
     InventoryGoodies m_goodies;
     GameSeams m_seams;

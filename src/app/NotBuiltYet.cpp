@@ -13,9 +13,7 @@ std::vector<std::string_view> NotBuiltYet::PartsServed(const GameSeams& seams) c
             parts.push_back(part);
         }
     };
-    add(seams.goodieBar, static_cast<const BoardCanvasButtons*>(this), kGoodieBar);
     add(seams.goodieShop, static_cast<const GoodieShop*>(this), kGoodieShop);
-    add(seams.background, static_cast<const Background*>(this), kBackground);
     add(seams.messages, static_cast<const MessageWindows*>(this), kMessageWindows);
     add(seams.menus, static_cast<const Menus*>(this), kMenus);
     add(seams.pause, static_cast<const PauseScreens*>(this), kPause);
@@ -32,34 +30,9 @@ void NotBuiltYet::Missing(std::string_view part)
     }
 }
 
-void NotBuiltYet::ShowGoodieButtons(bool /*show*/)
-{
-    Missing(kGoodieBar);
-}
-
-void NotBuiltYet::ShowLeftGoodieButtons(bool /*show*/)
-{
-    Missing(kGoodieBar);
-}
-
-void NotBuiltYet::ShowPauseButton(bool /*show*/)
-{
-    Missing(kGoodieBar);
-}
-
-void NotBuiltYet::ShowLeftPauseButton(bool /*show*/)
-{
-    Missing(kGoodieBar);
-}
-
 void NotBuiltYet::SetupGoodieShop(GoodieType /*goodie*/)
 {
     Missing(kGoodieShop);
-}
-
-void NotBuiltYet::SpinBackground(GameManagerState& /*gm*/)
-{
-    Missing(kBackground);
 }
 
 void NotBuiltYet::ShowMessage(GameManagerState& /*gm*/, std::string_view /*text*/)
@@ -99,7 +72,12 @@ void NotBuiltYet::TextEntry(GameManagerState& /*gm*/)
     Missing(kMessageWindows);
 }
 
-void NotBuiltYet::HidePlayfield(GameManagerState& /*gm*/)
+void NotBuiltYet::CloseClassicPopup(GameManagerState& /*gm*/)
+{
+    Missing(kMenus);
+}
+
+void NotBuiltYet::ShowPanelButtons(GameManagerState& /*gm*/, bool /*show*/)
 {
     Missing(kMenus);
 }
@@ -122,6 +100,16 @@ void NotBuiltYet::HighScoreScreenBetweenGames(GameManagerState& /*gm*/)
 void NotBuiltYet::HandlePrefsPage(GameManagerState& /*gm*/)
 {
     Missing(kMenus);
+}
+
+void NotBuiltYet::gameSettings_SetActive(GameManagerState& /*gm*/, bool /*show*/)
+{
+    Missing(kPause);
+}
+
+void NotBuiltYet::gameHelp_SetActive(GameManagerState& /*gm*/, bool /*show*/)
+{
+    Missing(kPause);
 }
 
 void NotBuiltYet::Paused(GameManagerState& /*gm*/)

@@ -11,9 +11,7 @@
 
 namespace tarvo {
 
-class NotBuiltYet final : public BoardCanvasButtons,
-                          public GoodieShop,
-                          public Background,
+class NotBuiltYet final : public GoodieShop,
                           public MessageWindows,
                           public Menus,
                           public PauseScreens,
@@ -22,9 +20,7 @@ class NotBuiltYet final : public BoardCanvasButtons,
                           public OnlineRecord {
 public:
     // Each part as the README's "What it does not do" names it.
-    static constexpr std::string_view kGoodieBar = "frame the board with its canvas and goodie bar";
     static constexpr std::string_view kGoodieShop = "sell goodie packs for coins in its shop";
-    static constexpr std::string_view kBackground = "spin the background when a board is cleared";
     static constexpr std::string_view kMessageWindows =
         "show its message windows: a message, a yes-or-no question, the tutorial's closing popup";
     static constexpr std::string_view kMenus =
@@ -38,12 +34,7 @@ public:
     // The parts that the seams served here stand for, in the seams' order.
     std::vector<std::string_view> PartsServed(const GameSeams& seams) const;
 
-    void ShowGoodieButtons(bool show) override;
-    void ShowLeftGoodieButtons(bool show) override;
-    void ShowPauseButton(bool show) override;
-    void ShowLeftPauseButton(bool show) override;
     void SetupGoodieShop(GoodieType goodie) override;
-    void SpinBackground(GameManagerState& gm) override;
     void ShowMessage(GameManagerState& gm, std::string_view text) override;
     // Without the window the question takes its no.
     void AskPlayer(GameManagerState& gm, std::string_view text, std::function<void()> yes,
@@ -53,11 +44,14 @@ public:
     void DoQuestion(GameManagerState& gm) override;
     void DoMessage(GameManagerState& gm) override;
     void TextEntry(GameManagerState& gm) override;
-    void HidePlayfield(GameManagerState& gm) override;
+    void CloseClassicPopup(GameManagerState& gm) override;
+    void ShowPanelButtons(GameManagerState& gm, bool show) override;
     void BetweenGames(GameManagerState& gm) override;
     void ShowSplashScreen(GameManagerState& gm) override;
     void HighScoreScreenBetweenGames(GameManagerState& gm) override;
     void HandlePrefsPage(GameManagerState& gm) override;
+    void gameSettings_SetActive(GameManagerState& gm, bool show) override;
+    void gameHelp_SetActive(GameManagerState& gm, bool show) override;
     void Paused(GameManagerState& gm) override;
     void PauseGamePlay(GameManagerState& gm) override;
     void AdjustAimerFlow(GameManagerState& gm) override;

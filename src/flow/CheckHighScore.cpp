@@ -5,6 +5,7 @@
 
 #include "audio/AudioManager.h"
 #include "economy/RemoteConfigSettings.h"
+#include "play/DrawingRoutines.h"
 #include "player/HighScores.h"
 #include "player/PlayerData.h"
 #include "services/AnalyticsComponent.h"
@@ -22,7 +23,7 @@ constexpr std::string_view kTutorialNotCompleted = "You did not complete the tut
 
 void GameManager::CheckHighScore()
 {
-    seams.menus->HidePlayfield(*this);
+    DrawingRoutines::Instance().ShowPlayFieldObjects(false, *this);
     if (AudioManager* audio = AudioManager::Existing()) {
         audio->StopAllMusic();
     }

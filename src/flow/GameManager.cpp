@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/KeyCodes.h"
+#include "play/DeviceRotation.h"
 #include "play/DrawingRoutines.h"
 #include "services/AnalyticsComponent.h"
 
@@ -60,6 +61,7 @@ void GameManager::Awake()
 {
     if (const engine::Engine* services = GetScene().GetEngine()) {
         DrawingRoutines::Instance().BindScreen(services->screen);
+        DeviceRotation::Bind(services);
     }
 }
 
@@ -84,6 +86,7 @@ void GameManager::OnDestroy()
 {
     subscribedToEvents = false;
     DrawingRoutines::ResetInstance();
+    DeviceRotation::Reset();
 }
 
 } // namespace tarvo

@@ -20,7 +20,7 @@ namespace tarvo {
 class SummaryPopup;
 class TutorialManager;
 
-class GameManager final : public GameManagerState, public GoodieGame {
+class GameManager final : public GameManagerState, public GoodieGame, public BoardCanvasButtons {
 public:
     GameManager();
     ~GameManager() override;
@@ -34,6 +34,13 @@ public:
     void PlayClickSound() override;
     void StoneLoopFollowsLoadedPieces() override;
     void LeavePauseScreen() override;
+    // The inventory whose goodies act on this controller's launcher (the game's wiring makes it).
+    GameInventory* Inventory = nullptr;
+    // The goodie bars' buttons are the board canvas's.
+    void ShowGoodieButtons(bool show) override;
+    void ShowLeftGoodieButtons(bool show) override;
+    void ShowPauseButton(bool show) override;
+    void ShowLeftPauseButton(bool show) override;
 
     // ---- Play step, aiming and firing ------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include "audio/AudioManager.h"
 #include "audio/GameSounds.h"
 #include "play/DrawingRoutines.h"
+#include "play/GameBoardUIElementCanvas.h"
 #include "play/RandomGenerator.h"
 #include "play/Timing.h"
 #include "player/PlayerData.h"
@@ -92,7 +93,7 @@ void GameManager::SetupSkullification()
 {
     // A lost game is over: nothing of it may be resumed.
     DeleteSavedGame();
-    GoodieBarShown = false;
+    GameBoardUIElementCanvasInstance(*this).ShowGoodieBar(false, *this);
     if (AudioManager* audio = AudioManager::Existing()) {
         audio->StopAllMusic();
     }

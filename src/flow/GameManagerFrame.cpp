@@ -8,7 +8,9 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "play/CameraSizeHandle.h"
 #include "play/DrawingRoutines.h"
+#include "play/GameScreenObjects.h"
 #include "play/Timing.h"
 #include "player/PlayerData.h"
 #include "services/AnalyticsComponent.h"
@@ -38,7 +40,9 @@ std::vector<int> GameManager::ReleasedWatchedKeys(const engine::Input& input) co
 void GameManager::Update()
 {
     const DrawingRoutines& layout = DrawingRoutines::Instance();
-    if (applyOrthoLeftTop || layout.SCREEN_WIDTH() != resolution.x || layout.SCREEN_HEIGHT() != resolution.y) {
+    // A minimised window keeps the layout it had until it shows again.
+    const bool resized = layout.SCREEN_WIDTH() != resolution.x || layout.SCREEN_HEIGHT() != resolution.y;
+    if (!layout.ScreenIsEmpty() && (applyOrthoLeftTop || resized)) {
         onOrientaionChanged();
     }
     display();
@@ -46,6 +50,7 @@ void GameManager::Update()
 
 void GameManager::onOrientaionChanged()
 {
+    CameraSizeHandle::ResizeCamera(*GameScreen::Objects(*this).MainCamera, *this);
     DrawingRoutines& layout = DrawingRoutines::Instance();
     layout.UpdateScreenFactors();
     resolution = {layout.SCREEN_WIDTH(), layout.SCREEN_HEIGHT()};

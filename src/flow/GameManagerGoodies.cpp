@@ -1,12 +1,33 @@
 // What the controller answers to the goodies in play and to its tutorial: the launcher's piece and
-// counts, the sounds, and switching the tutorial off.
+// counts, the sounds, the goodie bars' buttons, and switching the tutorial off.
 #include "audio/AudioClipExtension.h"
 #include "audio/AudioManager.h"
 #include "flow/GameManager.h"
 #include "flow/TutorialManager.h"
+#include "play/GameBoardUIElementCanvas.h"
 #include "play/KaboomSprite.h"
 
 namespace tarvo {
+
+void GameManager::ShowGoodieButtons(bool show)
+{
+    GameBoardUIElementCanvasInstance(*this).ShowGoodieButtons(show);
+}
+
+void GameManager::ShowLeftGoodieButtons(bool show)
+{
+    GameBoardUIElementCanvasInstance(*this).ShowLeftGoodieButtons(show);
+}
+
+void GameManager::ShowPauseButton(bool show)
+{
+    GameBoardUIElementCanvasInstance(*this).ShowPauseButton(show);
+}
+
+void GameManager::ShowLeftPauseButton(bool show)
+{
+    GameBoardUIElementCanvasInstance(*this).ShowLeftPauseButton(show);
+}
 
 bool GameManager::LauncherPieceWaiting() const
 {

@@ -4,6 +4,7 @@
 
 #include "economy/RemoteConfigSettings.h"
 #include "play/DrawingRoutines.h"
+#include "play/GameBoardUIElementCanvas.h"
 #include "play/Timing.h"
 #include "player/PlayerData.h"
 #include "services/AnalyticsComponent.h"
@@ -87,7 +88,7 @@ void GameManager::handleLives()
 
 void GameManager::showReviveOffer(int lockedInTarvox, int lockedInTarvoy)
 {
-    GoodieBarShown = false;
+    GameBoardUIElementCanvasInstance(*this).ShowGoodieBar(false, *this);
     SetMode(MODE_PAUSE_GAME_PLAY, SET_OLD_MODE_TO_CURRENT_MODE, MODE_PAUSE_GAME_PLAY);
     const int revives = Revive.NumberOfRevivesInARow;
     const bool tutorial = TutorialManager::IsInTutorialFlow();
@@ -113,7 +114,7 @@ void GameManager::showReviveOffer(int lockedInTarvox, int lockedInTarvoy)
 
 void GameManager::ReviveGame(int lockedInTarvox, int lockedInTarvoy, const std::string& source)
 {
-    GoodieBarShown = true;
+    GameBoardUIElementCanvasInstance(*this).ShowGoodieBar(true, *this);
     AnalyticsComponent::ReviveGame(ReportedOffer(Revive), source);
     SetMode(MODE_PLAYGAME, DONT_SET_OLD_MODE, MODE_PLAYGAME);
     AnalyticsComponent::TrackScreenPlayGame(PlayerData::difficulty());

@@ -6,7 +6,10 @@
 #include "audio/AudioClipExtension.h"
 #include "audio/AudioManager.h"
 #include "engine/core/Scene.h"
+#include "play/BgMover.h"
 #include "play/DrawingRoutines.h"
+#include "play/GameBoardUIElementCanvas.h"
+#include "play/GameScreenObjects.h"
 #include "play/LevelData.h"
 #include "play/LevelLoader.h"
 #include "play/RandomGenerator.h"
@@ -120,7 +123,7 @@ void GameManager::SetupNewGame()
     TutorialManagerInstance().Reset();
     // A goodie loaded in the last game and never fired goes back to the player.
     GameInventory::RefundUnfiredGoodie();
-    GoodieBarShown = true;
+    GameBoardUIElementCanvasInstance(*this).ShowGoodieBar(true, *this);
     SetTopBarLevelName();
 }
 
@@ -189,6 +192,7 @@ void GameManager::nextLevel()
     GameSessionId = record::NewUserId();
     GameStartOrResumeTime = GetScene().GetTime().UtcNow();
     CalculatedElapsedGameSecondsInLastSave = 0.0;
+    GameScreen::Objects(*this).bgMover->InitBackground();
     AnalyticsComponent::LevelStart(GameNumber, GameSessionId);
 
     SetMode(MODE_PLAYGAME, DONT_SET_OLD_MODE, MODE_PLAYGAME);
@@ -210,7 +214,7 @@ void GameManager::nextLevel()
     FirstTimeWait = diff == DIFF_TIME_ATTACK || diff == DIFF_ARMAGEDDON;
     PreGamePopupShowing = FirstTimeWait;
     PreGameMessage = FirstTimeWait ? std::string(ARMAGEDDON_PRE_GAME_MESSAGE) : std::string();
-    GoodieBarShown = !FirstTimeWait;
+    GameBoardUIElementCanvasInstance(*this).ShowGoodieBar(!FirstTimeWait, *this);
 
     SetLevelTexts(diff);
     LastSeen.fill(0);

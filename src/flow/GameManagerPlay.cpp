@@ -8,7 +8,9 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "play/DeviceRotation.h"
 #include "play/DrawingRoutines.h"
+#include "play/GameBoardUIElementCanvas.h"
 #include "play/KaboomSprite.h"
 #include "play/RandomGenerator.h"
 #include "play/Robot.h"
@@ -95,10 +97,10 @@ void GameManager::MouseMove()
 
     // The mouse reaches play as finger 0 of the touches, so without a touch nothing steers but a
     // gyroscope.
-    const bool gyro = PlayerData::UseGyroToAim() && services->screen && services->screen->HasGyroscope();
+    const bool gyro = PlayerData::UseGyroToAim() && DeviceRotation::HasGyroscope();
     float a = 0.0f;
     if (gyro) {
-        a = 4.0f * gyroSteeringWheelRotation;
+        a = 4.0f * DeviceRotation::GetLandscapeSteeringWheelRotation();
     } else if (!input.Touches().empty()) {
         const int finger = input.Touches().front().fingerId;
         float d = 0.0f;
@@ -127,8 +129,6 @@ void GameManager::MouseMove()
         a = width > 0.0f ? d / width * 2.0f : 0.0f;
     }
 
-    // The zone shows with the goodie bar, when the player has it switched on.
-    Firezone.shown = GoodieBarShown && PlayerData::FirezoneEnabled();
     const bool over = IsPointerOverFireZoneObject();
     const engine::EventSystem* events = engine::EventSystem::Of(GetScene());
     const engine::GameObject* selected = events && events->Selected() ? &events->Selected()->GetGameObject() : nullptr;
@@ -157,19 +157,22 @@ void GameManager::MouseMove()
 
 void GameManager::RunGame()
 {
+    DrawingRoutines& screens = DrawingRoutines::Instance();
+    screens.ShowPlayFieldObjects(true, *this);
+    screens.ShowMenuObjects(false, *this);
+    screens.ShowTextEntryObjects(false, *this);
     const engine::Engine* services = GetScene().GetEngine();
     if (services && services->input && services->screen) {
         Firezone.Update(*services->input, static_cast<float>(GetScene().GetTime().RealtimeSinceStartup()),
                         ScreenSize(services->screen), IsLandscape,
                         RemoteConfigSettings::instance().SecondsToHoldFirezoneToMove());
     }
-    DrawingRoutines::Instance().ShowPlayFieldObjects(true, *this);
     MouseMove();
     Shot::AngleY = std::sin(static_cast<double>(GunAngle) - kGunAnglePi);
     Shot::AngleX = std::cos(static_cast<double>(GunAngle) - kGunAnglePi);
 
     // The game screen: danger bar, the board's resting pieces, ceiling, turret and the robot.
-    DrawingRoutines::Instance().DrawGameScreen(*this);
+    screens.DrawGameScreen(*this);
 
     for (TarvoSprite& rowBuilder : AnimRowBuilder) {
         rowBuilder.Handle(*this);
@@ -212,7 +215,7 @@ void GameManager::DismissPreGamePopup()
     LevelSignShown = false;
     FirstTimeWait = false;
     MouseClick = false;
-    GoodieBarShown = true;
+    GameBoardUIElementCanvasInstance(*this).ShowGoodieBar(true, *this);
     PreGamePopupShowing = false;
 }
 

@@ -2,7 +2,10 @@
 #include "flow/GameManager.h"
 #include "flow/TutorialManager.h"
 
+#include "play/BgMover.h"
 #include "play/DrawingRoutines.h"
+#include "play/GameBoardUIElementCanvas.h"
+#include "play/GameScreenObjects.h"
 #include "player/PlayerData.h"
 
 namespace tarvo {
@@ -40,8 +43,10 @@ void GameManager::initalizeTarvosAndCreatePrefabsWhenNeeded()
 void GameManager::SetupPlayfieldLocations()
 {
     DrawingRoutines& layout = DrawingRoutines::Instance();
+    layout.clearSreenForGamePlay(*this);
     layout.SetupPlayfieldLocations(PlayerData::LandscapeZoomMode(),
                                    applyOrthoLeftTop ? &m_zoomedOrthoLeftTop : nullptr);
+    GameBoardUIElementCanvasInstance(*this).ResizeCanvas(*this);
     applyOrthoLeftTop = false;
     if (layout.isZoomActive()) {
         m_zoomedOrthoLeftTop = {layout.OrthoLeft, layout.OrthoTop};
@@ -56,6 +61,7 @@ void GameManager::setLastDifficultyAndPLayFieldLocationsAndBG(Difficulty difficu
 {
     LastDifficulty = difficulty;
     SetupPlayfieldLocations();
+    GameScreen::Objects(*this).bgMover->SelectBackground(true);
 }
 
 } // namespace tarvo

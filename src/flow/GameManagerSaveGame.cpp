@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "play/DrawingRoutines.h"
+#include "play/GameBoardUIElementCanvas.h"
 #include "play/KaboomSprite.h"
 #include "play/LevelData.h"
 #include "play/LevelLoader.h"
@@ -194,7 +195,7 @@ void GameManager::LoadGame()
         TutorialManagerInstance().Reset();
         TutorialManagerInstance().ResizeCanvas();
         Firezone.adjustFirezonePosition(DrawingRoutines::Instance().Landscape);
-        GoodieBarShown = true;
+        GameBoardUIElementCanvasInstance(*this).ShowGoodieBar(true, *this);
         Aimer.SetState(TARVO_AIMER);
         SetMode(MODE_PLAYGAME, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
         GameStartOrResumeTime = GetScene().GetTime().UtcNow();

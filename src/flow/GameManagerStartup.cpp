@@ -8,6 +8,7 @@
 #include "flow/GameManager.h"
 #include "play/DrawingRoutines.h"
 #include "play/RandomGenerator.h"
+#include "play/SafeAreaPanels.h"
 #include "play/Timing.h"
 #include "player/PlayerData.h"
 #include "services/AnalyticsComponent.h"
@@ -40,6 +41,15 @@ std::int64_t LocalOffsetSeconds(std::time_t when)
     return static_cast<std::int64_t>(std::difftime(std::mktime(&local), std::mktime(&utc)));
 }
 
+// Nothing of the game, the text entry or the menu shows while start-up goes on.
+void HideScreens(GameManager& gm)
+{
+    DrawingRoutines& screens = DrawingRoutines::Instance();
+    screens.ShowPlayFieldObjects(false, gm);
+    screens.ShowTextEntryObjects(false, gm);
+    screens.ShowMenuObjects(false, gm);
+}
+
 } // namespace
 
 void GameManager::Start()
@@ -57,6 +67,7 @@ engine::Routine GameManager::waitForRemoteConfig()
     if (GetScene().Routines().IsRunning(wait)) {
         co_await engine::WaitUntil{[this, wait] { return !GetScene().Routines().IsRunning(wait); }};
     }
+    HideScreens(*this);
     RemoteConfigSettings& remote = RemoteConfigSettings::instance();
     if (remote.ForceAppUpdate()) {
         showForceUpdateScreen();
@@ -103,8 +114,14 @@ void GameManager::initGameManager()
     loadArenaPlayerInfo();
     DrawingRoutines& layout = DrawingRoutines::Instance();
     layout.TARVO_Y_STRETCH = 1.0f;
+    HideScreens(*this);
     resolution = {layout.SCREEN_WIDTH(), layout.SCREEN_HEIGHT()};
-    IsLandscape = resolution.x > resolution.y && resolution.x / resolution.y > 1.33f;
+    IsLandscape = resolution.x > resolution.y && resolution.x > 1.33f * resolution.y;
+    if (engine::GameObject* menuBars = ScreenGroups.MainMenuSafeAreaContainer) {
+        if (auto* bars = menuBars->GetComponent<MobileMainMenuSafeAreaContainer>()) {
+            bars->AdjustMainMenuSafeAreaScreenOrientation();
+        }
+    }
     AimSensitivity = PlayerData::AimSensitivity();
     StartRoutine(waitForRewardedVideoToLoadOrFailLoading());
     SetDangerbarTarvoSprite();

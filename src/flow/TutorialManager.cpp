@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Tweener.h"
 #include "flow/GameManager.h"
+#include "play/GameBoardUIElementCanvas.h"
 #include "player/PlayerData.h"
 
 #include <cmath>
@@ -61,7 +62,7 @@ void TutorialManager::ShowTutorial(bool calledAfterTarvoLockedIn)
     switch (tutorialStep) {
     case 0:
         ResizeCanvas();
-        m_gm.GoodieBarShown = true;
+        GameBoardUIElementCanvasInstance(m_gm).ShowGoodieBar(true, m_gm);
         lastGunAngle = m_gm.GunAngle;
         SetTutorialStep(1);
         showToolTip(kSwipeTip);

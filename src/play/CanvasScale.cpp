@@ -25,8 +25,12 @@ float UnitsPerInch(CanvasScaler::Unit unit)
     return 1.0f;
 }
 
+// An empty screen (a minimised window) or a reference size of 0 gives no scale: 0.
 float ScaleWithScreenSize(const CanvasScaler& scaler, float width, float height)
 {
+    if (!(width > 0.0f) || !(height > 0.0f) || !(scaler.referenceWidth > 0.0f) || !(scaler.referenceHeight > 0.0f)) {
+        return 0.0f;
+    }
     const float byWidth = width / scaler.referenceWidth;
     const float byHeight = height / scaler.referenceHeight;
     switch (scaler.screenMatchMode) {

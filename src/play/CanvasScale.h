@@ -23,6 +23,7 @@ struct CanvasScaler {
     float fallbackScreenDPI = 96.0f;
 };
 
+// 0 when scaling with the screen's size and the screen or the reference resolution is empty.
 float CalculateScaleFactor(const CanvasScaler& scaler, const engine::Screen& screen);
 
 } // namespace tarvo

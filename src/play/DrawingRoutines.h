@@ -7,13 +7,16 @@
 #include "player/PlayerEnums.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace engine {
+class RectTransform;
 class Screen;
 } // namespace engine
 
 namespace tarvo {
 
+class ArenaStartScreen;
 class GameManagerState;
 class TarvoSprite;
 struct ScreenRawImage;
@@ -79,13 +82,18 @@ public:
     static constexpr const char* LAYER_NAME_DEFAULT = "default";
     static constexpr float DANGER_BAR_DEFAULT_WIDTH = 40.0f;
     static constexpr float DANGER_BAR_DEFAULT_HEIGHT = 230.0f;
+    // The launcher's base and turret, square, in board units.
+    static constexpr float LAUNCHER_SIZE = 2.725f;
 
     // ---- Usable screen ------------------------------------------------------------------------
     // Width and height of the bound screen's safe area in pixels, read anew on every call.
     float SCREEN_WIDTH() const;
     float SCREEN_HEIGHT() const;
-    // SCREEN_WIDTH_FACTOR and SCREEN_HEIGHT_FACTOR from the current safe area (on every orientation change).
+    // SCREEN_WIDTH_FACTOR and SCREEN_HEIGHT_FACTOR from the current safe area (on every orientation
+    // change); an empty safe area keeps them.
     void UpdateScreenFactors();
+    // The safe area has no pixels: a minimised window, or no screen bound.
+    bool ScreenIsEmpty() const;
 
     // ---- Layout state -------------------------------------------------------------------------
     // Board shape: kBallColumns live columns; kBallSize 24 gives small pieces with 14 rows, any other
@@ -198,13 +206,12 @@ public:
     float CounterY = 0.0f;
     float WallY = 0.0f;
 
-    // The game screen's canvases and the pieces; built hidden, so that nothing of a level shows
-    // before the step of play has placed it.
-    void ShowPlayFieldObjects(bool show, GameManagerState& gm);
-    // Once per frame in the play modes: the background set-up after a layout (with UseFastDraw on),
-    // the danger bar, the board's pieces, the ceiling, the launcher's turret and the robot.
+    // Once per frame in the play modes: the background set-up after a layout (with UseFastDraw on;
+    // not while the screen is empty), the danger bar, the board's pieces, the ceiling, the
+    // launcher's turret and the robot.
     void DrawGameScreen(GameManagerState& gm);
-    // After every layout: places and sizes the screen's objects for it.
+    // After every layout: places and sizes the screen's objects for it. On an empty screen the
+    // objects stay where they were.
     void SetupFastDrawBackground(GameManagerState& gm);
     void ResetFastDrawBackground(GameManagerState& gm) { SetupFastDrawBackground(gm); }
     // The danger alarm and the meter's easing towards CounterInterval.
@@ -217,7 +224,8 @@ public:
     void DrawGunPart(GunPart part, int which, GameManagerState& gm);
     void positionDangerBarLiquidAndTarvo(GameManagerState& gm);
     void HideUnneededGameBoardUI(GameManagerState& gm);
-    // After every layout: the top bar, wood buttons and frame across a screen barWidth units wide.
+    // After every layout: the top bar, wood buttons and frame across a screen barWidth units wide
+    // (nothing moves on an empty screen).
     void PlaceTopAndBottomBar(GameManagerState& gm, float barWidth);
     // Places a tiled picture at board (x, y), w x h units, repeated xRepeat by yRepeat times.
     void tileRawImage(ScreenRawImage& image, float x, float y, float w, float h, float xRepeat, float yRepeat) const;
@@ -234,6 +242,41 @@ public:
     // modulo the list's length (0 for an empty list).
     static std::size_t PoseFrameIndex(int pose, std::size_t frames);
 
+    // ---- Screen object groups ---------------------------------------------------------------
+    // Each switch shows or hides one screen's objects together.
+    // The game screen: its containers, the board canvas and the pieces; hiding also hides the bonus.
+    void ShowPlayFieldObjects(bool show, GameManagerState& gm);
+    // The pause and help panels cover the game screen, which goes while they are shown.
+    void ShowAllPauseObjects(bool show, GameManagerState& gm);
+    void ShowAllHelpObjects(bool show, GameManagerState& gm);
+    void ShowTextEntryObjects(bool show, GameManagerState& gm);
+    void ShowStartupContainer(bool show, GameManagerState& gm);
+    void ShowPrefsObjectsContainer(bool show, GameManagerState& gm);
+    void ShowAllQuestionObjects(bool show, GameManagerState& gm);
+    void ShowAllMessageObjects(bool show, GameManagerState& gm);
+    void ShowAllBonusObjects(bool show, GameManagerState& gm);
+    // The menu; hiding closes the classic popup, and the left menu's panel buttons show with it
+    // unless a panel that covers them is open. The old menus' containers always go.
+    void ShowMenuObjects(bool show, GameManagerState& gm);
+    // The bonus and the message go before a game is laid out.
+    void clearSreenForGamePlay(GameManagerState& gm);
+
+    // ---- Popup slide --------------------------------------------------------------------------
+    static constexpr float kPopupSlideSeconds = 0.25f;
+    // A wood popup slides in from one screen width to the left to (x, y) with the whoosh, shown
+    // with `others`; z is not used.
+    void AnimatePopupIn(engine::RectTransform& rect, GameManagerState& gm, float x, float y, float z,
+                        const std::vector<engine::GameObject*>& others = {});
+    // It slides out to one screen width to the left and is hidden with `others`, then waits at the
+    // x it left from for its next slide in. A later slide of the same popup cancels this one.
+    void AnimatePopupOut(engine::RectTransform& rect, GameManagerState& gm,
+                         const std::vector<engine::GameObject*>& others = {});
+    // The tournament start screen's popups slide from and to three of their own widths to the left.
+    void AnimatePopupIn(engine::RectTransform& rect, const ArenaStartScreen& screen, float x, float y, float z,
+                        const std::vector<engine::GameObject*>& others = {});
+    void AnimatePopupOut(engine::RectTransform& rect, const ArenaStartScreen& screen,
+                         const std::vector<engine::GameObject*>& others = {});
+
     // The creation values, unbound to any screen.
     DrawingRoutines() = default;
 
@@ -241,6 +284,7 @@ private:
     float GetBoardValuesBasedOnTarvoSize();
     void SetupPortrait(float width);
     void placeLandscapeZoomButton();
+    void KeepLauncherInView();
     void placeTarvoBoardForZoomedMode(const engine::Vec2* zoomOrthoLeftTop);
     void placeBoardForPortrait(float screenWidth, float sideSpace, float screenHeight, float topBarHeight);
     // Pixels per board unit when 2/3 of the view width fills the screen height.

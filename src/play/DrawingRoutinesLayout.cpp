@@ -19,12 +19,6 @@ std::unique_ptr<DrawingRoutines>& InstanceSlot()
     return instance;
 }
 
-// Layout arithmetic divides by the screen's size; an empty safe area lays out as one pixel.
-float AtLeastOnePixel(float value)
-{
-    return std::max(1.0f, value);
-}
-
 // The two board densities: frame, top margin and left margin per column of the view.
 struct BoardDensity {
     float frameWidth;
@@ -71,8 +65,17 @@ float DrawingRoutines::SCREEN_HEIGHT() const
     return m_screen ? m_screen->SafeArea().height : 0.0f;
 }
 
+bool DrawingRoutines::ScreenIsEmpty() const
+{
+    return !(SCREEN_WIDTH() > 0.0f) || !(SCREEN_HEIGHT() > 0.0f);
+}
+
 void DrawingRoutines::UpdateScreenFactors()
 {
+    // A minimised window keeps the factors of the screen it had.
+    if (ScreenIsEmpty()) {
+        return;
+    }
     SCREEN_WIDTH_FACTOR = SCREEN_WIDTH() / REFERENCE_WIDTH;
     SCREEN_HEIGHT_FACTOR = SCREEN_HEIGHT() / REFERENCE_HEIGHT;
 }
@@ -111,7 +114,13 @@ float DrawingRoutines::GetBoardValuesBasedOnTarvoSize()
 void DrawingRoutines::SetupPlayfieldLocations(LANDSCAPE_ZOOM_MODE zoomMode, const engine::Vec2* zoomOrthoLeftTop)
 {
     landscapeZoomMode = zoomMode;
-    resolution = {AtLeastOnePixel(SCREEN_WIDTH()), AtLeastOnePixel(SCREEN_HEIGHT())};
+    // Layout arithmetic divides by the screen's size: an empty screen (a minimised window) lays out
+    // for the last screen it had, or for one pixel before there was any.
+    if (!ScreenIsEmpty()) {
+        resolution = {SCREEN_WIDTH(), SCREEN_HEIGHT()};
+    } else if (!(resolution.x > 0.0f) || !(resolution.y > 0.0f)) {
+        resolution = {1.0f, 1.0f};
+    }
     sceneLayout = PlayfieldSceneLayout{};
     const float resX = resolution.x;
     const float resY = resolution.y;
@@ -120,7 +129,7 @@ void DrawingRoutines::SetupPlayfieldLocations(LANDSCAPE_ZOOM_MODE zoomMode, cons
     float width = GetBoardValuesBasedOnTarvoSize();
     LastCalculatedTarvosPerScreen = width;
     TarvoBoardHeight = 0.75f * width;
-    TARVO_SIZE_IN_PIXELS = REFERENCE_WIDTH / width * SCREEN_HEIGHT_FACTOR;
+    TARVO_SIZE_IN_PIXELS = REFERENCE_WIDTH / width * (resY / REFERENCE_HEIGHT);
     sceneLayout.cameraHalfHeight = width * 2.0f / 3.0f * 0.5f;
 
     // Only screens of aspect 1.33 or less get the portrait layout: wider ones fit the side panel.
@@ -137,6 +146,8 @@ void DrawingRoutines::SetupPlayfieldLocations(LANDSCAPE_ZOOM_MODE zoomMode, cons
         placeLandscapeZoomButton();
         if (isZoomActive()) {
             placeTarvoBoardForZoomedMode(zoomOrthoLeftTop);
+        } else {
+            KeepLauncherInView();
         }
         sceneLayout.topBarHeight = 0.0f;
     }
@@ -228,6 +239,19 @@ void DrawingRoutines::placeBoardForPortrait(float screenWidth, float sideSpace, 
 float DrawingRoutines::PixelsForTwoThirdsOfView(float viewWidth) const
 {
     return resolution.y / (2.0f / 3.0f * viewWidth);
+}
+
+// Two thirds of the view's width down leave the small pieces' launcher half below the screen: the
+// view grows from its top left corner until the launcher shows whole, the reference screen with it.
+void DrawingRoutines::KeepLauncherInView()
+{
+    const float needed = CenterY + LAUNCHER_SIZE * 0.5f - OrthoTop;
+    if (2.0f * sceneLayout.cameraHalfHeight >= needed) {
+        return;
+    }
+    sceneLayout.cameraHalfHeight = needed * 0.5f;
+    LastCalculatedTarvosPerScreen = 1.5f * needed;
+    TarvoBoardHeight = 0.75f * LastCalculatedTarvosPerScreen;
 }
 
 bool DrawingRoutines::isZoomAvailable() const

@@ -104,17 +104,9 @@ void DrawingRoutines::tileRawImage(ScreenRawImage& image, float x, float y, floa
 
 // ---- Each frame -------------------------------------------------------------------------------
 
-void DrawingRoutines::ShowPlayFieldObjects(bool show, GameManagerState& gm)
-{
-    GameScreenObjects& o = GameScreen::Objects(gm);
-    Show(&o.canvas->GetGameObject(), show);
-    Show(&o.fullScreenCanvas->GetGameObject(), show);
-    Show(gm.TarvoContainer, show);
-}
-
 void DrawingRoutines::DrawGameScreen(GameManagerState& gm)
 {
-    if (PlayerData::UseFastDraw() && NeedBkgReset) {
+    if (PlayerData::UseFastDraw() && NeedBkgReset && !ScreenIsEmpty()) {
         SetupFastDrawBackground(gm);
         NeedBkgReset = false;
     }

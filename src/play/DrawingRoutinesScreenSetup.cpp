@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "play/BgMover.h"
 #include "play/DrawingRoutines.h"
 #include "play/GameManagerState.h"
 #include "play/GameScreenObjects.h"
@@ -69,6 +70,9 @@ float KillLineY(const DrawingRoutines& d)
 void DrawingRoutines::SetupFastDrawBackground(GameManagerState& gm)
 {
     GameScreenObjects& o = GameScreen::Objects(gm);
+    if (ScreenIsEmpty()) {
+        return;
+    }
     const float px = TARVO_SIZE_IN_PIXELS;
     const float hu = SCREEN_HEIGHT() / px;
     const float r = Landscape ? hu : static_cast<float>(kBallRows) + 2.0f;
@@ -119,7 +123,7 @@ void DrawingRoutines::SetupFastDrawBackground(GameManagerState& gm)
     }
 
     // 5. The launcher; the turret is centred in its turning container.
-    constexpr float kGun = 2.725f;
+    constexpr float kGun = LAUNCHER_SIZE;
     Place(*this, *o.GunBase.rect, kCentre, CenterX, CenterY, kGun, kGun);
     Place(*this, *o.GunBottomOfBase.rect, kCentre, CenterX, CenterY, kGun, kGun);
     const float turretRotation = o.GunTurretContainer.rect->rotationDegrees;
@@ -173,6 +177,12 @@ void DrawingRoutines::SetupFastDrawBackground(GameManagerState& gm)
     if (Landscape) {
         PlaceAtReference(*this, *o.VxrLevelSignTMP.rect, {0.0f, 0.5f}, 181.0f, 57.0f, 1.5f * r, 0.0875f * r);
         PlaceAtReference(*this, *o.VxrPressToPlaySignTMP.rect, {0.0f, 0.5f}, 181.0f, 78.0f, 1.5f * r, 0.04375f * r);
+        // On a screen narrower than 3:2 the signs would run past its right edge: they end a quarter
+        // of a unit before it, and their texts shrink to fit.
+        for (ScreenText* sign : {&o.VxrLevelSignTMP, &o.VxrPressToPlaySignTMP}) {
+            const float room = SCREEN_WIDTH() * 0.5f - 0.25f * px - sign->rect->anchoredPosition.x;
+            sign->rect->sizeDelta.x = std::clamp(room, 0.0f, sign->rect->sizeDelta.x);
+        }
         PlaceAtReference(*this, *o.VxrBonusScoreTMP.rect, kCentre, 118.0f, 90.5f, 1.5f * r, 0.04375f * r);
     } else {
         const float middle = static_cast<float>(kBallRows) * 0.5f;
@@ -185,15 +195,9 @@ void DrawingRoutines::SetupFastDrawBackground(GameManagerState& gm)
     o.VxrLevelSignTMP.label->SetAlignment(signAlign);
     o.VxrPressToPlaySignTMP.label->SetAlignment(signAlign);
 
-    // 9. The background, four by four tiles of 0.75 x 0.5 screen heights, and the hidden level bar.
-    Place(*this, *o.MovingBackground.rect, kCentre, CenterX, static_cast<float>(kBallRows / 2), 3.0f * hu, 2.0f * hu);
-    o.MovingBackground.image->SetUvRect({0.0f, 0.0f, 4.0f, 4.0f});
-    // The margins round the safe area show the same tiles, at the same size.
+    // 9. The background's tiles, 0.75 x 0.5 screen heights each, and the hidden level bar.
+    o.bgMover->SetTilesWidthAndHeight(0.75f * hu, 0.5f * hu);
     if (const engine::Screen* screen = o.fullScreenCanvas->GetScreen()) {
-        const float tileWidth = std::max(1.0f, 0.75f * hu * px);
-        const float tileHeight = std::max(1.0f, 0.5f * hu * px);
-        o.FullScreenBackground.image->SetUvRect({0.0f, 0.0f, static_cast<float>(screen->Width()) / tileWidth,
-                                                 static_cast<float>(screen->Height()) / tileHeight});
         o.FullScreenCamera->SetViewport(
             engine::Rect{0.0f, 0.0f, static_cast<float>(screen->Width()), static_cast<float>(screen->Height())});
     }
@@ -205,7 +209,8 @@ void DrawingRoutines::SetupFastDrawBackground(GameManagerState& gm)
         Place(*this, *o.LevelBar.rect, {0.5f, 1.0f}, CenterX, CenterY, 4.0f * r, 0.05f * r);
     }
 
-    // 10. What the screen never shows; the ceiling at its place for the new size.
+    // 10. The board canvas; what the screen never shows; the ceiling at its place for the new size.
+    GameBoardUIElementCanvasInstance(gm).ResizeCanvas(gm);
     HideUnneededGameBoardUI(gm);
     PlaceCeiling(gm);
 
@@ -267,8 +272,9 @@ void DrawingRoutines::placeTarvosUsedSignTextForZoomedMode(GameManagerState& gm)
 
 namespace {
 
-// A value text right of its sign, at the sign's height, five sign-heights wide.
-void PlaceValueBesideSign(ScreenText& text, const ScreenText& sign, engine::Color color)
+// A value text right of its sign, at the sign's height, five sign-heights wide; a top-left-anchored
+// one ends at the screen's right edge at most (its digits shrink to fit there).
+void PlaceValueBesideSign(ScreenText& text, const ScreenText& sign, engine::Color color, float screenWidth)
 {
     text.label->SetColor(color);
     text.rect->anchorMin = sign.rect->anchorMin;
@@ -279,6 +285,9 @@ void PlaceValueBesideSign(ScreenText& text, const ScreenText& sign, engine::Colo
                                        sign.rect->sizeDelta.x * (1.0f - sign.rect->pivot.x) + 0.2f * height,
                                    sign.rect->anchoredPosition.y + height * (1.0f - sign.rect->pivot.y)};
     text.rect->sizeDelta = {5.0f * height, height};
+    if (text.rect->anchorMin.x == kTopLeft.x && text.rect->anchorMin.y == kTopLeft.y) {
+        text.rect->sizeDelta.x = std::clamp(screenWidth - text.rect->anchoredPosition.x, 0.0f, 5.0f * height);
+    }
 }
 
 // A top-left-anchored sign moves left as far as needed to leave room for four digits after it
@@ -301,14 +310,14 @@ void DrawingRoutines::placeScoreTextForZoomedMode(ScreenText& text, GameManagerS
 {
     ScreenText& sign = GameScreen::Objects(gm).ScoreSign;
     KeepSignOnScreen(sign, SCREEN_WIDTH());
-    PlaceValueBesideSign(text, sign, {0.3f, 1.0f, 0.3f, 1.0f});
+    PlaceValueBesideSign(text, sign, {0.3f, 1.0f, 0.3f, 1.0f}, SCREEN_WIDTH());
 }
 
 void DrawingRoutines::placeTarvosUsedTextForZoomedMode(ScreenText& text, GameManagerState& gm)
 {
     ScreenText& sign = GameScreen::Objects(gm).TarvosUsedSign;
     KeepSignOnScreen(sign, SCREEN_WIDTH());
-    PlaceValueBesideSign(text, sign, {0.3f, 1.0f, 1.0f, 1.0f});
+    PlaceValueBesideSign(text, sign, {0.3f, 1.0f, 1.0f, 1.0f}, SCREEN_WIDTH());
 }
 
 void DrawingRoutines::HideUnneededGameBoardUI(GameManagerState& gm)
@@ -323,6 +332,9 @@ void DrawingRoutines::HideUnneededGameBoardUI(GameManagerState& gm)
 void DrawingRoutines::PlaceTopAndBottomBar(GameManagerState& gm, float barWidth)
 {
     GameScreenObjects& o = GameScreen::Objects(gm);
+    if (ScreenIsEmpty()) {
+        return;
+    }
     if (o.MainCamera) {
         o.MainCamera->SetOrthographicSize(sceneLayout.cameraHalfHeight);
     }

@@ -12,6 +12,7 @@
 #include "play/BoardSizes.h"
 #include "play/GameSeams.h"
 #include "play/SaveGame.h"
+#include "play/ScreenObjectGroups.h"
 #include "play/TarvoDecorations.h"
 #include "play/TarvoSprite.h"
 #include "play/TouchGestures.h"
@@ -192,9 +193,6 @@ public:
     static inline int WinX = 0;
     TouchGesturesSimplified gestureTracker;
     ClickAndDragTouchScript Firezone;
-    // The device's landscape steering-wheel turn of this frame, in radians, fed by a gyroscope
-    // when the device has one.
-    float gyroSteeringWheelRotation = 0.0f;
 
     // Start-up.
     // Only in the game scene (startsUpWithScene): bare scenes of tests drive the modes themselves.
@@ -226,6 +224,8 @@ public:
     // The game screen's scene objects (camera, canvas, pictures and texts), built on first use by
     // GameScreen::Objects.
     std::shared_ptr<GameScreenObjects> GameScreenObjectsHeld;
+    // The screens outside the game screen, as the groups the drawing routines show and hide.
+    ScreenObjectGroups ScreenGroups;
 
     // Flags of start-up.
     bool remoteTarvoSetLoaded = false;
@@ -278,7 +278,6 @@ public:
     bool LevelSignShown = false;
     bool PreGamePopupShowing = false;
     std::string PreGameMessage; // the pre-game popup's text
-    bool GoodieBarShown = false;
     // Only skulls, or nothing, left.
     bool IsGameWon() const;
 

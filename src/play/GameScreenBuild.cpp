@@ -8,8 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "play/BgMover.h"
+#include "play/CameraSizeHandle.h"
 #include "play/GameManagerState.h"
 #include "play/GameScreenObjects.h"
+#include "play/art/ArtLibrary.h"
 
 #include <cmath>
 
@@ -40,6 +43,15 @@ public:
     {
         engine::GameObject& object = m_scene.CreateObject(name, &parent);
         return {&object, &object.AddComponent<engine::RectTransform>()};
+    }
+    // A container over the whole of its parent.
+    ScreenRect Container(const std::string& name, engine::GameObject& parent)
+    {
+        ScreenRect made = Rect(name, parent);
+        made.rect->anchorMin = {0.0f, 0.0f};
+        made.rect->anchorMax = {1.0f, 1.0f};
+        made.rect->sizeDelta = {};
+        return made;
     }
     void Picture(ScreenImage& slot, const std::string& name, engine::GameObject& parent, ScreenPicture picture,
                  Layer layer)
@@ -77,6 +89,52 @@ private:
     GameScreenObjects& m_objects;
 };
 
+// The game's background pictures: the current set and the classic ones.
+BgMover::Picture BackgroundPicture(int frame)
+{
+    return [frame](int width, int height) {
+        return ArtLibrary::Instance().Texture(ArtId::Background, frame, ArtSize{width, height});
+    };
+}
+
+// The mover on the full-screen background, whose still image it fills, and its tiles behind the board.
+void BuildBackgroundMover(engine::Scene& scene, GameScreenObjects& o, engine::GameObject& tilesParent)
+{
+    BgMover& mover = o.FullScreenBackground.object->AddComponent<BgMover>();
+    mover.BgSprites = {BackgroundPicture(0), BackgroundPicture(1)};
+    mover.TarvoOriginalBgSprites = {BackgroundPicture(2), BackgroundPicture(3)};
+    mover.StaticTiledBackgroundRawImage = o.FullScreenBackground.image;
+    for (int i = 0; i < BgMover::NUM_OF_TILE_ROWS * BgMover::NUM_OF_TILE_COLS; ++i) {
+        engine::GameObject& tile = scene.CreateObject("MovingImage" + std::to_string(i), &tilesParent);
+        tile.AddComponent<engine::RectTransform>();
+        auto& image = tile.AddComponent<engine::Image>();
+        image.SetSortingLayer(kBehind.layer);
+        image.SetSortingOrder(kBehind.order);
+        mover.MovingImages.push_back(&image);
+    }
+    o.bgMover = &mover;
+}
+
+// The four black tints over the margins, hidden until a window tints them.
+void BuildMarginTints(engine::Scene& scene, GameScreenObjects& o, engine::GameObject& fullCanvas)
+{
+    const engine::Color32 white{255, 255, 255, 255};
+    const auto pixel = engine::Texture::FromPixels(1, 1, std::span<const engine::Color32>(&white, 1));
+    for (auto [slot, name] :
+         {std::pair{&o.IphoneXTintTop, "IphoneXTintTop"}, std::pair{&o.IphoneXTintBottom, "IphoneXTintBottom"},
+          std::pair{&o.IphoneXTintLeft, "IphoneXTintLeft"}, std::pair{&o.IphoneXTintRight, "IphoneXTintRight"}}) {
+        engine::GameObject& object = scene.CreateObject(name, &fullCanvas);
+        *slot = {&object, &object.AddComponent<engine::RectTransform>(), &object.AddComponent<engine::Image>(),
+                 ScreenPicture::Background};
+        slot->image->SetTexture(pixel);
+        slot->image->SetColor({0.0f, 0.0f, 0.0f, 1.0f});
+        slot->image->SetSortingLayer(kBehind.layer);
+        slot->image->SetSortingOrder(kBehind.order + 1);
+        slot->image->SetRenderGroups(GameScreenObjects::kFullScreenGroup);
+        object.SetActive(false);
+    }
+}
+
 constexpr engine::Color kYellow{1.0f, 1.0f, 0.0f, 1.0f};
 constexpr engine::Color kCream{1.0f, 0.95f, 0.8f, 1.0f};
 
@@ -86,6 +144,7 @@ void Build(GameManagerState& gm, GameScreenObjects& o)
     o.root = &scene.CreateObject("GameScreen", &gm.GetGameObject());
     engine::GameObject& cameraObject = scene.CreateObject("Main Camera", o.root);
     o.MainCamera = &cameraObject.AddComponent<engine::Camera>();
+    cameraObject.AddComponent<CameraSizeHandle>().gameManager = &gm;
 
     o.MainCamera->SetCullingMask(~GameScreenObjects::kFullScreenGroup);
     engine::GameObject& fullCameraObject = scene.CreateObject("FullScreenCamera", o.root);
@@ -104,19 +163,41 @@ void Build(GameManagerState& gm, GameScreenObjects& o)
     }
 
     Builder b(scene, o);
-    b.Tiled(o.FullScreenBackground, "FullScreenBackground", fullCanvasObject, ScreenPicture::Background, kBehind);
+    const ScreenRect full = b.Container("FullScreenBackground", fullCanvasObject);
+    o.FullScreenBackground = {full.object, full.rect, &full.object->AddComponent<engine::RawImage>(),
+                              ScreenPicture::Background};
+    o.FullScreenBackground.image->SetSortingLayer(kBehind.layer);
+    o.FullScreenBackground.image->SetSortingOrder(kBehind.order);
     o.FullScreenBackground.image->SetRenderGroups(GameScreenObjects::kFullScreenGroup);
-    o.FullScreenBackground.rect->anchorMin = {0.0f, 0.0f};
-    o.FullScreenBackground.rect->anchorMax = {1.0f, 1.0f};
-    o.FullScreenBackground.rect->sizeDelta = {};
-    engine::GameObject& c = canvasObject;
-    b.Tiled(o.MovingBackground, "MovingBackground", c, ScreenPicture::Background, kBehind);
-    b.Tiled(o.DarkBricks, "DarkBricks", c, ScreenPicture::DarkBricks, kBricks);
+    // The margins' tints have a canvas of their own: they may tint the margins round any screen.
+    engine::GameObject& tintCanvasObject = scene.CreateObject("MarginTintCanvas", o.root);
+    auto& tintCanvas = tintCanvasObject.AddComponent<engine::Canvas>();
+    tintCanvas.SetCoversFullScreen(true);
+    tintCanvas.SetScreen(o.fullScreenCanvas->GetScreen());
+    BuildMarginTints(scene, o, tintCanvasObject);
+    o.PlayFieldBackgroundCanvas = b.Container("PlayFieldBackgroundCanvas", canvasObject);
+    o.PlayFieldGameCanvas = b.Container("PlayFieldGameCanvas", canvasObject);
+    o.GameBoardAreaCanvas = b.Container("GameBoardAreaCanvas", canvasObject);
+    o.GameSafeAreaContainer = b.Container("GameSafeAreaContainer", canvasObject);
+    o.GameTextsContainer = b.Container("GameTextsContainer", canvasObject);
+    for (auto [slot, name] :
+         {std::pair{&o.leftBoardSpace, "leftBoardSpace"}, std::pair{&o.rightBoardSpace, "rightBoardSpace"},
+          std::pair{&o.topBoardSpace, "topBoardSpace"}, std::pair{&o.bottomBoardSpace, "bottomBoardSpace"},
+          std::pair{&o.gameButtonContainer, "gameButtonContainer"},
+          std::pair{&o.leftGameButtonContainer, "leftGameButtonContainer"}}) {
+        *slot = b.Rect(name, *o.GameBoardAreaCanvas.object);
+    }
+
+    engine::GameObject& back = *o.PlayFieldBackgroundCanvas.object;
+    BuildBackgroundMover(scene, o, back);
+    b.Tiled(o.DarkBricks, "DarkBricks", back, ScreenPicture::DarkBricks, kBricks);
+    engine::GameObject& c = *o.PlayFieldGameCanvas.object;
     b.Picture(o.Ceiling, "Ceiling", c, ScreenPicture::Ceiling, kField);
     b.Picture(o.CeilingRim, "CeilingRim", c, ScreenPicture::CeilingRim, {SortingLayer::Default, 1});
     b.Picture(o.KillZoneLaserImage, "KillZoneLaserImage", c, ScreenPicture::KillLine, {SortingLayer::Default, 2});
     b.Tiled(o.KillZoneLaserRawImage, "KillZoneLaserRawImage", c, ScreenPicture::KillLine, {SortingLayer::Default, 2});
-    b.Picture(o.KillZoneBarSafeArea, "KillZoneBarSafeArea", c, ScreenPicture::Floor, kBricks);
+    engine::GameObject& safe = *o.GameSafeAreaContainer.object;
+    b.Picture(o.KillZoneBarSafeArea, "KillZoneBarSafeArea", safe, ScreenPicture::Floor, kBricks);
     for (std::size_t i = 0; i < o.FrameBars.size(); ++i) {
         b.Picture(o.FrameBars[i], "FrameBar" + std::to_string(i), c, ScreenPicture::GameFrame, kPanel);
     }
@@ -144,32 +225,36 @@ void Build(GameManagerState& gm, GameScreenObjects& o)
               kPanelTop);
     b.Picture(o.LevelBar, "LevelBar", c, ScreenPicture::WoodBar, kPanel);
 
-    b.Picture(o.NewPauseButtonRT, "NewPauseButtonRT", c, ScreenPicture::WoodButtonPause, kPanelTop);
-    b.Picture(o.WoodPauseButton, "WoodPauseButton", c, ScreenPicture::WoodButtonPause, kPanelTop);
-    b.Picture(o.WoodHelpButton, "WoodHelpButton", c, ScreenPicture::WoodButtonHelp, kPanelTop);
+    b.Picture(o.NewPauseButtonRT, "NewPauseButtonRT", safe, ScreenPicture::WoodButtonPause, kPanelTop);
+    b.Picture(o.WoodPauseButton, "WoodPauseButton", safe, ScreenPicture::WoodButtonPause, kPanelTop);
+    b.Picture(o.WoodHelpButton, "WoodHelpButton", safe, ScreenPicture::WoodButtonHelp, kPanelTop);
     // A press on a game button selects it, and a selected button keeps the press from the launcher.
     for (const ScreenImage* button : {&o.NewPauseButtonRT, &o.WoodPauseButton, &o.WoodHelpButton}) {
         button->object->AddComponent<engine::Button>();
     }
 
-    b.Text(o.VxrLivesTMP, "VxrLivesTMP", c, kCream, "Lives");
     for (std::size_t i = 0; i < o.Hearts.size(); ++i) {
         b.Picture(o.Hearts[i], "Heart" + std::to_string(i), c, ScreenPicture::Heart, kPanelTop);
     }
-    b.Text(o.ScoreSign, "ScoreSign", c, kYellow, "Score: ");
-    b.Text(o.ScoreText, "ScoreText", c, {0.3f, 1.0f, 0.3f, 1.0f}, "0");
-    b.Text(o.TarvosUsedSign, "TarvosUsedSign", c, kYellow, "Tarvos Used:");
-    b.Text(o.TarvosUsedText, "TarvosUsedText", c, {0.3f, 1.0f, 1.0f, 1.0f}, "0");
-    b.Text(o.IncScoreTMP, "IncScoreTMP", c, {});
+    engine::GameObject& texts = *o.GameTextsContainer.object;
+    b.Text(o.VxrLivesTMP, "VxrLivesTMP", texts, kCream, "Lives");
+    b.Text(o.ScoreSign, "ScoreSign", texts, kYellow, "Score: ");
+    b.Text(o.ScoreText, "ScoreText", texts, {0.3f, 1.0f, 0.3f, 1.0f}, "0");
+    b.Text(o.TarvosUsedSign, "TarvosUsedSign", texts, kYellow, "Tarvos Used:");
+    b.Text(o.TarvosUsedText, "TarvosUsedText", texts, {0.3f, 1.0f, 1.0f, 1.0f}, "0");
+    b.Text(o.IncScoreTMP, "IncScoreTMP", texts, {});
     o.IncScoreTMP.label->SetAlignment(engine::TextAlign::Center);
     o.IncScoreTMP.object->SetActive(false);
-    b.Text(o.VxrLevelSignTMP, "VxrLevelSignTMP", c, kCream);
-    b.Text(o.VxrPressToPlaySignTMP, "VxrPressToPlaySignTMP", c, kYellow, "Tap to play");
-    b.Text(o.VxrBonusScoreTMP, "VxrBonusScoreTMP", c, kYellow);
+    b.Text(o.VxrLevelSignTMP, "VxrLevelSignTMP", texts, kCream);
+    b.Text(o.VxrPressToPlaySignTMP, "VxrPressToPlaySignTMP", texts, kYellow, "Tap to play");
+    b.Text(o.VxrBonusScoreTMP, "VxrBonusScoreTMP", texts, kYellow);
     o.VxrBonusScoreTMP.label->SetAlignment(engine::TextAlign::Center);
     o.VxrBonusScoreTMP.object->SetActive(false);
     // The screen shows from the first step of play, once the level's pieces are placed.
-    canvasObject.SetActive(false);
+    for (const ScreenRect* member : {&o.PlayFieldBackgroundCanvas, &o.PlayFieldGameCanvas, &o.GameBoardAreaCanvas,
+                                     &o.GameSafeAreaContainer, &o.GameTextsContainer}) {
+        member->object->SetActive(false);
+    }
     fullCanvasObject.SetActive(false);
 }
 

@@ -34,7 +34,7 @@ void ShowFloatingScore(GameManagerState& gm, const FloatingScore& score)
     GameScreenObjects& o = Objects(gm);
     const DrawingRoutines& d = DrawingRoutines::Instance();
     engine::Scene& scene = gm.GetScene();
-    engine::GameObject& object = scene.CreateObject("FloatingScore", &o.canvas->GetGameObject());
+    engine::GameObject& object = scene.CreateObject("FloatingScore", o.GameTextsContainer.object);
     auto& rect = object.AddComponent<engine::RectTransform>();
     auto& text = object.AddComponent<engine::RichText>();
     text.SetText("<b>" + score.text + "</b>");

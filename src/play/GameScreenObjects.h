@@ -2,6 +2,7 @@
 // the safe area, and the pictures, tiled pictures and texts the screen drawing places.
 #pragma once
 
+#include "play/GameBoardUIElementCanvas.h"
 #include "play/GameScreenArt.h"
 
 #include <array>
@@ -23,6 +24,7 @@ class Texture;
 
 namespace tarvo {
 
+class BgMover;
 class GameManagerState;
 
 // A picture on the canvas and the art it shows (made again at its drawn size after each layout).
@@ -60,13 +62,37 @@ struct GameScreenObjects {
     engine::GameObject* root = nullptr;
     engine::Camera* MainCamera = nullptr;
     engine::Canvas* canvas = nullptr;
+    // The containers the screen shows and hides together, over the safe area: the background behind
+    // the board, the board and its launcher, the buttons, and the texts.
+    ScreenRect PlayFieldBackgroundCanvas;
+    ScreenRect PlayFieldGameCanvas;
+    ScreenRect GameSafeAreaContainer;
+    ScreenRect GameTextsContainer;
+    // The board canvas: the four spaces round the board and the in-game buttons' containers.
+    ScreenRect GameBoardAreaCanvas;
+    ScreenRect leftBoardSpace;
+    ScreenRect rightBoardSpace;
+    ScreenRect topBoardSpace;
+    ScreenRect bottomBoardSpace;
+    ScreenRect gameButtonContainer;
+    ScreenRect leftGameButtonContainer;
+    // The controller's board canvas over them (GameBoardUIElementCanvasInstance).
+    GameBoardUIElementCanvas boardCanvas;
     // Under everything: the background over the whole screen, margins outside the safe area included.
     engine::Camera* FullScreenCamera = nullptr;
     engine::Canvas* fullScreenCanvas = nullptr;
     ScreenRawImage FullScreenBackground;
+    // The background picture: the mover sits on the full-screen background (its still tiled
+    // image) and shows the picture on its tiles behind the board too.
+    BgMover* bgMover = nullptr;
+    // Black panels over the margins outside the safe area, fitted with the main camera and shown
+    // only when a window tints them.
+    ScreenImage IphoneXTintTop;
+    ScreenImage IphoneXTintBottom;
+    ScreenImage IphoneXTintLeft;
+    ScreenImage IphoneXTintRight;
 
     // Behind the board.
-    ScreenRawImage MovingBackground;
     ScreenRawImage DarkBricks;
     // The ceiling and the kill zone.
     ScreenImage Ceiling;

@@ -14,7 +14,6 @@ std::vector<std::string_view> GameSeams::Unwired() const
     check(tutorial, "tutorial");
     check(savedGame, "savedGame");
     check(goodies, "goodies");
-    check(goodieBar, "goodieBar");
     check(goodieShop, "goodieShop");
     check(background, "background");
     check(messages, "messages");

@@ -14,7 +14,6 @@
 
 namespace tarvo {
 
-class BoardCanvasButtons;
 class GameManagerState;
 class GoodieShop;
 
@@ -67,10 +66,13 @@ protected:
     ~SavedGame() = default;
 };
 
-// Goodies: a shot switches off the goodie in use.
+// Goodies: a shot switches off the goodie in use; the board canvas closes the two goodie bars
+// (right- and left-hand) after each layout.
 class Goodies {
 public:
     virtual void SwitchOffGoodies(GameManagerState& gm) = 0;
+    virtual void ShowGoodieBarButtons(GameManagerState& gm, bool show) = 0;
+    virtual void ShowLeftGoodieBarButtons(GameManagerState& gm, bool show) = 0;
 
 protected:
     ~Goodies() = default;
@@ -104,11 +106,13 @@ protected:
     ~MessageWindows() = default;
 };
 
-// The menus between games: the play field goes when a game is over, and each frame of their modes
-// runs their step.
+// The menus between games: each frame of their modes runs their step; the menu's objects, shown or
+// hidden, take the classic popup and the left menu's panel buttons with them.
 class Menus {
 public:
-    virtual void HidePlayfield(GameManagerState& gm) = 0;
+    virtual void CloseClassicPopup(GameManagerState& gm) = 0;
+    // The left menu's panel buttons (its own button goes whatever `show` says).
+    virtual void ShowPanelButtons(GameManagerState& gm, bool show) = 0;
     // One frame of MODE_BETWEENGAMES, and of MODE_POPUP_BEFORE_MENU after the splash canvas.
     virtual void BetweenGames(GameManagerState& gm) = 0;
     virtual void ShowSplashScreen(GameManagerState& gm) = 0;
@@ -124,8 +128,12 @@ protected:
 // Pausing a game: one frame of the pause screen (MODE_PAUSE), of the in-game pause
 // (MODE_PAUSE_GAME_PLAY), of the aim-sensitivity step (MODE_ADJUST_AIM_SENSITIVITY), or of the board
 // animating under a popup (MODE_PAUSE_GAMEPLAY_CONT_ANIM).
+// The wood settings and help panels in their in-game views slide in when the pause and help
+// screens show, and out when they go.
 class PauseScreens {
 public:
+    virtual void gameSettings_SetActive(GameManagerState& gm, bool show) = 0;
+    virtual void gameHelp_SetActive(GameManagerState& gm, bool show) = 0;
     virtual void Paused(GameManagerState& gm) = 0;
     virtual void PauseGamePlay(GameManagerState& gm) = 0;
     virtual void AdjustAimerFlow(GameManagerState& gm) = 0;
@@ -194,8 +202,7 @@ struct GameSeams {
     TutorialSteps* tutorial = nullptr;
     SavedGame* savedGame = nullptr;
     Goodies* goodies = nullptr;
-    // What the goodies in play ask of the board canvas and of the shop.
-    BoardCanvasButtons* goodieBar = nullptr;
+    // What the goodies in play ask of the shop.
     GoodieShop* goodieShop = nullptr;
     Background* background = nullptr;
     MessageWindows* messages = nullptr;

@@ -5,6 +5,7 @@
 #include "audio/GameSounds.h"
 #include "engine/core/Log.h"
 #include "play/DrawingRoutines.h"
+#include "play/GameBoardUIElementCanvas.h"
 #include "play/GameManagerState.h"
 #include "play/GlobalMembers.h"
 #include "play/KaboomSprite.h"
@@ -115,7 +116,7 @@ void Shot::EnterWonGame(GameManagerState& controller)
     StopEndOfGameLoops();
     controller.FlashDangerBar(false);
     AnalyticsComponent::TrackScreen(AnalyticsComponent::SCREEN_BONUS);
-    controller.GoodieBarShown = false;
+    GameBoardUIElementCanvasInstance(controller).ShowGoodieBar(false, controller);
     controller.seams.tutorial->HideTutorial(controller);
     controller.SetMode(MODE_BONUS, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
     if (AudioManager* audio = AudioManager::Existing()) {

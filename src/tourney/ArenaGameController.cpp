@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "play/CutSceneManager.h"
 #include "play/GameManagerState.h"
 #include "player/PlayerData.h"
 #include "tourney/ArenaCrossPlatformTarvoBridge.h"
@@ -23,6 +24,7 @@ bool IsVolume(float volume)
 void ArenaGameController::OnMatchWillBegin(const engine::TournamentMatch& match)
 {
     updatePlayerDataVolume(false);
+    CutSceneManager::GameScene = GameSceneName;
     const ArenaMatchRules rules = ReadMatchRules(match.name, match.parameters);
     engine::Log::Info("match '", match.name, "' is game type ", rules.gameTypeId);
 

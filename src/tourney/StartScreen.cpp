@@ -12,6 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "play/CutSceneManager.h"
 #include "play/GameManagerState.h"
 #include "play/UrlEscape.h"
 #include "player/PlayerData.h"
@@ -296,6 +297,7 @@ void ArenaStartScreen::PlayTutorial(engine::Scene& scene)
     PlayerData::TutorialCompleted.Set(false);
     PlayerData::difficulty.Set(DIFF_HARD);
     PlayerData::SelectedCharacter.Set(TARVO_JAKE);
+    CutSceneManager::GameScene = kGameSceneName;
     StartGameScene(scene);
 }
 

@@ -1,5 +1,6 @@
 // The frame loop: a fixed 60 Hz step on the virtual clock, focus changes reaching the scene as
-// focus and pause, preferences committed each frame and at once on pause and quit.
+// focus and pause, preferences committed each frame and at once on pause and quit, and nothing
+// drawn while the window is minimised.
 #include "engine/platform/FrameLoop.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/headless/InputScript.h"
@@ -9,7 +10,9 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/Image.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +109,63 @@ TEST(FrameLoop, RunsTheFrameInOrderOnAFixedStep)
     EXPECT_EQ(clock.Now(), std::chrono::nanoseconds(3 * (1'000'000'000 / 60)));
     EXPECT_EQ(loop.Stats().frames, 3);
     EXPECT_GE(loop.Stats().maxMs, loop.Stats().MeanMs());
+}
+
+// The offscreen backend, counting the frames it shows.
+class CountingBackend final : public engine::Backend {
+public:
+    explicit CountingBackend(engine::Screen& screen) : m_inner(64, 48, screen) {}
+    void PollEvents(engine::Input&, engine::Screen&) override {}
+    void ResizeWindow(int width, int height, engine::Screen& screen) override
+    {
+        m_inner.ResizeWindow(width, height, screen);
+    }
+    engine::Renderer& GetRenderer() override { return m_inner.GetRenderer(); }
+    void Present() override { ++presents; }
+    bool QuitRequested() const override { return false; }
+    void SetClipboardText(const std::string&) override {}
+    bool IsHeadless() const override { return true; }
+    int presents = 0;
+
+private:
+    engine::HeadlessBackend m_inner;
+};
+
+TEST(FrameLoop, AMinimisedWindowRunsTheGameButDrawsAndShowsNothing)
+{
+    engine::VirtualClock clock;
+    engine::Time time(clock);
+    engine::Input input;
+    engine::Dispatcher dispatcher;
+    engine::Screen screen;
+    CountingBackend backend(screen);
+    engine::Scene scene(time);
+    engine::Engine services{
+        .time = &time, .input = &input, .dispatcher = &dispatcher, .scene = &scene, .screen = &screen};
+    scene.SetEngine(&services);
+    std::vector<std::string> log;
+    const int commits = 0;
+    scene.CreateObject("Recorder").AddComponent<Recorder>(log, commits);
+    // Something to draw: a camera and a picture on a canvas.
+    scene.CreateObject("Camera").AddComponent<engine::Camera>();
+    engine::GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>().SetScreen(&screen);
+    engine::GameObject& picture = scene.CreateObject("Picture", &canvas);
+    picture.AddComponent<engine::RectTransform>();
+    const engine::Color32 white{255, 255, 255, 255};
+    picture.AddComponent<engine::Image>().SetTexture(
+        engine::Texture::FromPixels(1, 1, std::span<const engine::Color32>(&white, 1)));
+    engine::FrameLoop loop(services, backend, clock);
+
+    loop.RunFrame();
+    backend.ResizeWindow(0, 0, screen);
+    loop.RunFrame();
+    loop.RunFrame();
+    EXPECT_EQ(backend.presents, 1);
+    backend.ResizeWindow(64, 48, screen);
+    loop.RunFrame();
+    EXPECT_EQ(backend.presents, 2);
+    EXPECT_EQ(log.size(), 4u) << "the scene runs every frame";
 }
 
 } // namespace

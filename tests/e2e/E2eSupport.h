@@ -35,25 +35,61 @@ inline std::string TapsEvery(int first, int every, int last, int x = 640, int y 
     return script;
 }
 
-// The board window in window pixels (the columns and the rows above the kill line), from the same
-// layout the game runs for this screen (insets left, top, right, bottom) and board.
+// The layout the game runs for this screen (insets left, top, right, bottom) and board, with its
+// boxes in window pixels.
+struct ScreenLayout {
+    engine::Screen screen;
+    tarvo::DrawingRoutines layout;
+
+    ScreenLayout(int width, int height, engine::Rect insets, int columns, int ballSize)
+    {
+        screen.SetSize(width, height);
+        screen.SetInsets(insets.x, insets.y, insets.width, insets.height);
+        layout.BindScreen(&screen);
+        layout.SetBoardShape(columns, ballSize);
+        layout.SetupPlayfieldLocations(tarvo::LANDSCAPE_ZOOM_MODE::NONE);
+    }
+    // The box from board (left, top) to board (right, bottom).
+    engine::Rect Box(float left, float top, float right, float bottom) const
+    {
+        const engine::Rect safe = screen.SafeArea();
+        const auto toWindow = [&](float x, float y) {
+            const engine::Vec2 at = layout.RectPositionOnBoardUsingTarvoGLUnits(x, y);
+            return engine::Vec2{safe.x + safe.width * 0.5f + at.x, safe.y + safe.height * 0.5f - at.y};
+        };
+        const engine::Vec2 topLeft = toWindow(left, top);
+        const engine::Vec2 bottomRight = toWindow(right, bottom);
+        return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    }
+    // The columns and the rows above the kill line.
+    engine::Rect Board() const
+    {
+        return Box(-0.5f, -0.5f, static_cast<float>(layout.kBallColumns), static_cast<float>(layout.kBallRows) - 0.5f);
+    }
+    engine::Rect Launcher() const
+    {
+        const float half = tarvo::DrawingRoutines::LAUNCHER_SIZE * 0.5f;
+        return Box(layout.CenterX - half, layout.CenterY - half, layout.CenterX + half, layout.CenterY + half);
+    }
+    // The danger meter: the side bar's tube in landscape (reference 189, 69, a fifth of the height
+    // wide and two fifths high), the top bar above the board in portrait.
+    engine::Rect DangerBar() const
+    {
+        if (!layout.Landscape) {
+            return Box(-0.5f - layout.FrameWidth, layout.OrthoTop, static_cast<float>(layout.kBallColumns),
+                       -0.5f - layout.FrameWidth);
+        }
+        const float units = screen.SafeArea().height / layout.TARVO_SIZE_IN_PIXELS;
+        const float x = layout.GetXInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(189.0f);
+        const float y = layout.GetYInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(69.0f);
+        return Box(x, y, x + 0.2f * units, y + 0.4f * units);
+    }
+};
+
+// The board window in window pixels (the columns and the rows above the kill line).
 inline engine::Rect BoardWindow(int width, int height, engine::Rect insets, int columns, int ballSize)
 {
-    engine::Screen screen;
-    screen.SetSize(width, height);
-    screen.SetInsets(insets.x, insets.y, insets.width, insets.height);
-    tarvo::DrawingRoutines layout;
-    layout.BindScreen(&screen);
-    layout.SetBoardShape(columns, ballSize);
-    layout.SetupPlayfieldLocations(tarvo::LANDSCAPE_ZOOM_MODE::NONE);
-    const engine::Rect safe = screen.SafeArea();
-    const auto toWindow = [&](float x, float y) {
-        const engine::Vec2 at = layout.RectPositionOnBoardUsingTarvoGLUnits(x, y);
-        return engine::Vec2{safe.x + safe.width * 0.5f + at.x, safe.y + safe.height * 0.5f - at.y};
-    };
-    const engine::Vec2 topLeft = toWindow(-0.5f, -0.5f);
-    const engine::Vec2 bottomRight = toWindow(static_cast<float>(columns), static_cast<float>(layout.kBallRows) - 0.5f);
-    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    return ScreenLayout(width, height, insets, columns, ballSize).Board();
 }
 
 // The hue bin (of seven around the colour wheel) of a vivid pixel, or -1 for a dull one.
@@ -101,6 +137,14 @@ inline long PieceColours(const engine::PixelImage& image, engine::Rect board, in
     }
     const int pieceArea = static_cast<int>(board.width / static_cast<float>(columns + 1));
     return std::ranges::count_if(bins, [&](int count) { return count > pieceArea * pieceArea / 4; });
+}
+
+// Every background picture is light and soft: no piece, panel, flame or shadow looks like it.
+inline bool LooksLikeBackground(engine::Color32 p)
+{
+    const int high = std::max({p.r, p.g, p.b});
+    const int low = std::min({p.r, p.g, p.b});
+    return high >= 150 && (high - low) * 100 <= 35 * high;
 }
 
 // From the start screen into a match by keys: Play, then Expert (third row) in the lobby, which

@@ -11,13 +11,13 @@
 namespace {
 
 // A child's board (6 columns of big pieces) with stones as often as they come: with this seed and
-// a shot every 30 frames, a stone locks in at frame 168 and its fuse burns down in frame 242, which
-// still shows the fuse's last picture; frame 243 is the first to show the blast.
+// a shot every 30 frames, a stone's fuse burns down in frame 180, which still shows the fuse's last
+// picture; frame 181 is the first to show the blast.
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kColumns = 6;
 constexpr int kBallSize = 32;
-constexpr int kExplosionFrame = 243;
+constexpr int kExplosionFrame = 181;
 
 TEST(Explosion, TheStonesBlastChangesTheBoardWindow)
 {
@@ -27,7 +27,7 @@ TEST(Explosion, TheStonesBlastChangesTheBoardWindow)
     std::vector<std::string> prefs = e2e::ReturningPlayer();
     prefs.insert(prefs.end(), {"difficulty=0", "MagicFrequency=4"});
     const e2e::Run run = e2e::RunTarvoHeadless(
-        dir, e2e::TapsEvery(40, 30, kExplosionFrame), kExplosionFrame + 1, prefs, "8",
+        dir, e2e::TapsEvery(40, 30, kExplosionFrame), kExplosionFrame + 1, prefs, "23",
         {.intoGame = true,
          .draw = true,
          .extraArgs = {"--size", std::to_string(kWidth) + "x" + std::to_string(kHeight), "--screenshot",
@@ -39,10 +39,9 @@ TEST(Explosion, TheStonesBlastChangesTheBoardWindow)
     ASSERT_TRUE(first.has_value());
     ASSERT_TRUE(second.has_value());
 
-    // Pixels inside the board window where a piece or a flame was and the blue background now shows.
+    // Pixels inside the board window where a piece or a flame was and the background now shows.
     // While the fuse burns, its growing flames and circling orbiters clear under 2000 a frame; the
     // blast takes the stone and its neighbours off the board.
-    const auto background = [](engine::Color32 c) { return c.b >= c.r && c.b >= c.g; };
     const engine::Rect board = e2e::BoardWindow(kWidth, kHeight, {}, kColumns, kBallSize);
     int cleared = 0;
     int area = 0;
@@ -50,7 +49,7 @@ TEST(Explosion, TheStonesBlastChangesTheBoardWindow)
          y < std::min(kHeight, static_cast<int>(board.y + board.height)); ++y) {
         for (int x = std::max(0, static_cast<int>(board.x));
              x < std::min(kWidth, static_cast<int>(board.x + board.width)); ++x) {
-            cleared += !background(first->At(x, y)) && background(second->At(x, y)) ? 1 : 0;
+            cleared += !e2e::LooksLikeBackground(first->At(x, y)) && e2e::LooksLikeBackground(second->At(x, y)) ? 1 : 0;
             ++area;
         }
     }

@@ -42,7 +42,7 @@ TEST(FloatingScore, AMatchOfThreeShowsItsPointsOverTheBoard)
     std::vector<std::string> prefs = e2e::ReturningPlayer();
     prefs.emplace_back("difficulty=1");
     const e2e::Run run =
-        e2e::RunTarvoHeadless(dir, e2e::TapsEvery(40, 40, 120), kAfterTheMatch + 1, prefs, "10",
+        e2e::RunTarvoHeadless(dir, e2e::TapsEvery(40, 40, 120), kAfterTheMatch + 1, prefs, "42",
                               {.intoGame = true,
                                .draw = true,
                                .extraArgs = {"--size", std::to_string(kWidth) + "x" + std::to_string(kHeight),

@@ -41,10 +41,9 @@ TEST(LevelStart, TheLobbyGivesWayToAFinishedBoardWithNothingBetween)
         }
         EXPECT_LT(black, image->width * image->height / 16 / 10) << "frame " << frame << " is mostly black";
 
-        // The game screen's light blue background at the left edge: from then on every frame holds
-        // the board's pieces.
-        const engine::Color32 edge = image->At(5, 300);
-        inGame = inGame || (edge.b > 200 && edge.b > edge.r);
+        // The game screen's light background at the left edge, where the lobby is dark: from then on
+        // every frame holds the board's pieces.
+        inGame = inGame || e2e::LooksLikeBackground(image->At(5, 300));
         if (inGame) {
             EXPECT_GE(e2e::PieceColours(*image, board, 10), 5) << "frame " << frame;
         }

@@ -23,7 +23,7 @@ constexpr int kStepsDoneFrame = 740;
 constexpr int kLobbyFrame = 1690;
 
 // Accept the privacy policy; swipe right (the tap tip follows); a shot (the match tip follows,
-// whatever that shot did); a shot to the right; a swipe left towards the blue group and the shot
+// whatever that shot did); a shot to the right; a swipe back to straight up, under the yellow pair, and the shot
 // that completes it (the steps are done); then shots straight up until the game is lost.
 std::string FirstRunScript()
 {
@@ -33,10 +33,11 @@ std::string FirstRunScript()
     }
     script += "314 up 736 400\n420 tap 640 400\n540 tap 640 400\n600 down 800 400\n601 move 799 400\n";
     for (int i = 1; i <= 15; ++i) {
-        script += std::to_string(601 + i) + " move " + std::to_string(799 - 11 * i) + " 400\n";
+        script += std::to_string(601 + i) + " move " + std::to_string(799 - 6 * i) + " 400\n";
     }
-    script += "620 up 634 400\n660 tap 640 400\n";
-    return script + e2e::TapsEvery(760, 25, 1325, 640, 400);
+    script += "620 up 709 400\n660 tap 640 400\n";
+    // High taps: once the lobby is up they land on its title, not on a match.
+    return script + e2e::TapsEvery(760, 25, 1325, 640, 60);
 }
 
 int Count(const engine::PixelImage& image, engine::Rect r, const std::function<bool(engine::Color32)>& wanted)
@@ -64,7 +65,7 @@ TipLook LookAt(const std::filesystem::path& shot)
     if (!image) {
         return {-1, -1, -1};
     }
-    const engine::Rect card{400, 635, 285, 50};
+    const engine::Rect card{400, 610, 250, 45};
     const engine::Rect field{315, 420, 455, 150};
     return {
         Count(*image, card, [](engine::Color32 c) { return c.r > 240 && c.g > 225 && c.b > 170 && c.b < 235; }),

@@ -38,7 +38,7 @@ TEST(PuzzleGame, AnEasyLevelIsWonByItsScriptedShots)
     // Puzzle level 9 of the shipped set falls to two shots straight up with this seed.
     testsupport::TempDir dir;
     const auto run =
-        e2e::RunGame(dir, kSteadyShots, 4000, {"difficulty=6", "StartingLevel=9", "MagicFrequency=0"}, "5");
+        e2e::RunGame(dir, kSteadyShots, 4000, {"difficulty=6", "StartingLevel=9", "MagicFrequency=0"}, "10");
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     ASSERT_TRUE(run.summary.is_object()) << run.result.out;
     // The won level's summary moves the puzzle on to the next level.

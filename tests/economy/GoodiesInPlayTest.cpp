@@ -204,13 +204,15 @@ TEST_F(GoodiesInPlay, TheExpandButtonTurnsItsIconAndTheBarStaysClosed)
 {
     auto& icon = s.scene.CreateObject("ExpandButtonIcon").AddComponent<engine::RectTransform>();
     inventory->ExpandButtonIcon = &icon;
+    // Each layout closes both bars, and each closing is reported too.
+    const int reportsBefore = Reports(AnalyticsComponent::EVT_SHOW_GOODIE_BAR_BTNS);
     inventory->OnExpandGameButtonsPressed();
     EXPECT_TRUE(inventory->GoodieBarButtonsShowing);
     EXPECT_EQ(icon.rotationDegrees, -90.0f);
     inventory->OnExpandGameButtonsPressed();
     EXPECT_FALSE(inventory->GoodieBarButtonsShowing);
     EXPECT_EQ(icon.rotationDegrees, 90.0f);
-    EXPECT_EQ(Reports(AnalyticsComponent::EVT_SHOW_GOODIE_BAR_BTNS), 2);
+    EXPECT_EQ(Reports(AnalyticsComponent::EVT_SHOW_GOODIE_BAR_BTNS) - reportsBefore, 2);
 }
 
 } // namespace

@@ -122,7 +122,8 @@ TEST_F(Ceiling, TheCeilingGoesBackUpButNeverAboveTheTop)
 TEST_F(Ceiling, TheLossTurnsTheWholeBoardToSkullsTopRowLast)
 {
     BoardDownTo(lowestPlaced);
-    gm.GoodieBarShown = true;
+    PlayerData::FirezoneEnabled.Set(true);
+    gm.Firezone.shown = true;
     gm.EndTimer = 40.0f;
     gm.FlashDangerBar(true);
     gm.FlashDangerBar(true);
@@ -139,7 +140,7 @@ TEST_F(Ceiling, TheLossTurnsTheWholeBoardToSkullsTopRowLast)
     EXPECT_LT(gm.AnimTarvo[2][lowestPlaced].counter, 100.0f);
     EXPECT_GE(gm.AnimTarvo[2][0].counter, 500.0f);
     EXPECT_EQ(gm.EndTimer, 0.0f);
-    EXPECT_FALSE(gm.GoodieBarShown);
+    EXPECT_FALSE(gm.Firezone.shown);
     EXPECT_FALSE(gm.DangerBarFlashing);
 }
 

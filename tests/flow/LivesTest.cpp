@@ -84,13 +84,14 @@ protected:
 TEST_F(Revive, TheOfferPausesPlayAndPricesTheRevivesInARow)
 {
     const int prices[] = {10, 20, 30};
+    PlayerData::FirezoneEnabled.Set(true);
     for (int revives = 0; revives < 3; ++revives) {
         gm.showReviveOffer(-1, -1);
         EXPECT_EQ(gm.Mode, MODE_PAUSE_GAME_PLAY);
         EXPECT_EQ(gm.OldMode, MODE_PLAYGAME);
         EXPECT_TRUE(gm.Revive.ReviveOfferIsShowing);
         EXPECT_TRUE(gm.Revive.DiedFromWallDrop);
-        EXPECT_FALSE(gm.GoodieBarShown);
+        EXPECT_FALSE(gm.Firezone.shown);
         EXPECT_EQ(gm.Revive.coins.action, GameManager::OfferActionType::Coins);
         EXPECT_EQ(gm.Revive.coins.price, prices[revives]);
         EXPECT_TRUE(gm.Revive.coins.shown);
@@ -128,6 +129,7 @@ struct ReviveCase {
 TEST_F(Revive, ARevivalRaisesTheCeilingOrHandsOutStones)
 {
     const ReviveCase cases[] = {{5, 2, false, false}, {2, 0, false, false}, {1, 0, true, false}, {0, 0, true, true}};
+    PlayerData::FirezoneEnabled.Set(true);
     for (const auto& c : cases) {
         gm.CurrentTarvo.type = TARVO_GEJI;
         gm.VatorTarvo.type = TARVO_SUNNY;
@@ -149,7 +151,7 @@ TEST_F(Revive, ARevivalRaisesTheCeilingOrHandsOutStones)
         EXPECT_EQ(DrawingRoutines::Instance().CounterInterval, 0);
         EXPECT_EQ(Timing::Instance().DangerCreep, 0.0f);
         EXPECT_FALSE(gm.Revive.ReviveOfferIsShowing);
-        EXPECT_TRUE(gm.GoodieBarShown);
+        EXPECT_TRUE(gm.Firezone.shown);
     }
 }
 

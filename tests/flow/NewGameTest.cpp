@@ -130,6 +130,7 @@ TEST_F(NewGameTest, EachLevelStartsNamedWithItsCeilingAtTheTopAndOnlyTheTimedOne
         {DIFF_JOURNEY, 2, "Medium", "", false},
         {DIFF_JOURNEY, 5, "Evil #2", "", false},
     };
+    PlayerData::FirezoneEnabled.Set(true);
     for (const auto& c : cases) {
         PlayerData::StartingLevel.Set(c.startLevel);
         // The last level ended with its ceiling shown low.
@@ -145,7 +146,7 @@ TEST_F(NewGameTest, EachLevelStartsNamedWithItsCeilingAtTheTopAndOnlyTheTimedOne
         EXPECT_EQ(gm.LevelText, c.levelText) << c.diff;
         EXPECT_EQ(gm.FirstTimeWait, c.waits) << c.diff;
         EXPECT_EQ(gm.PreGamePopupShowing, c.waits) << c.diff;
-        EXPECT_EQ(gm.GoodieBarShown, !c.waits) << c.diff;
+        EXPECT_EQ(gm.Firezone.shown, !c.waits) << c.diff;
         EXPECT_EQ(gm.TopBarLevelName, c.diff == DIFF_ARMAGEDDON ? "ARMAGEDDON" : "CLASSIC") << c.diff;
         EXPECT_EQ(gm.CurrentTarvo.state, TARVO_WAITING);
         EXPECT_EQ(gm.VatorTarvo.state, TARVO_VATOR);

@@ -149,12 +149,14 @@ TEST_F(PlayStep, WithoutAPressOrATiltTheLauncherDoesNotTurn)
 
     // A tilt steers without a press, but only on a device with a gyroscope.
     PlayerData::UseGyroToAim.Set(true);
-    gm.gyroSteeringWheelRotation = 0.05f;
+    // Turning at 3 radians a second: over a frame of dt seconds a wheel's turn of 3 dt, which
+    // steers by four times that.
+    s.input.Gyro().rotationRateUnbiased = {0.0f, 0.0f, -3.0f};
     s.Step();
     EXPECT_FLOAT_EQ(gm.GunAngle, 1.570795f);
     s.screen.SetHasGyroscope(true);
     s.Step();
-    EXPECT_NEAR(gm.GunAngle, 1.570795f + 2.0f * 0.2f, 1e-5f);
+    EXPECT_NEAR(gm.GunAngle, 1.570795f + 2.0f * 4.0f * 3.0f * s.time.DeltaTime(), 1e-5f);
 }
 
 TEST_F(PlayStep, WhileTheLevelWaitsForItsFirstTapDraggingDoesNotTurnTheLauncher)
@@ -206,7 +208,6 @@ TEST_F(PlayStep, TheFirstTapOfALevelOnlyDismissesThePreGamePopupAndTheNextOneFir
     EXPECT_FALSE(gm.FirstTimeWait);
     EXPECT_FALSE(gm.PreGamePopupShowing);
     EXPECT_FALSE(gm.LevelSignShown);
-    EXPECT_TRUE(gm.GoodieBarShown);
     EXPECT_FALSE(gm.MouseClick);
     EXPECT_EQ(gm.CurrentTarvo.state, TARVO_WAITING);
     EXPECT_EQ(gm.TarvosUsed, 0);
@@ -275,7 +276,7 @@ TEST_F(PlayStep, LosingFocusWhileSteeringPausesTheGame)
 TEST_F(PlayStep, APressThatStartsOnTheFireZoneDoesNotSteerAndFiresOnlyAsATap)
 {
     PlayerData::FirezoneEnabled.Set(true);
-    gm.GoodieBarShown = true;
+    gm.Firezone.shown = true;
     // The zone sits at the screen centre, where the presses land.
     PressAndStartDragging();
     EXPECT_FALSE(gm.mouseButtonDown);

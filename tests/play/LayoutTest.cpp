@@ -19,6 +19,10 @@ using tarvo::LANDSCAPE_ZOOM_MODE;
 
 constexpr float kBigView = 18.5f;
 constexpr float kSmallView = 24.6667f;
+// Two thirds of the small pieces' view leave their launcher (at 15, 2.725 units across) half below
+// the screen, so the view grows from its top left until it shows the launcher: 1.5 times the depth
+// from the top of the view (-0.7917) to the launcher's bottom.
+constexpr float kSmallViewWithLauncher = 1.5f * (15.0f + 2.725f * 0.5f + 0.791667f);
 
 struct Laid {
     engine::Screen screen;
@@ -38,7 +42,7 @@ struct Laid {
 TEST(Layout, ThreeByTwoLandscapeShowsTheViewWidthForEachPieceSize)
 {
     for (int columns : {4, 8, 10, 16, 19}) {
-        for (auto [ballSize, view] : {std::pair{32, kBigView}, std::pair{24, kSmallView}}) {
+        for (auto [ballSize, view] : {std::pair{32, kBigView}, std::pair{24, kSmallViewWithLauncher}}) {
             SCOPED_TRACE(testing::Message() << columns << " columns, size " << ballSize);
             Laid laid(1200, 800, columns, ballSize);
             const DrawingRoutines& dr = laid.layout;
@@ -59,6 +63,26 @@ TEST(Layout, ThreeByTwoLandscapeShowsTheViewWidthForEachPieceSize)
                         -view / 2.0f, 1e-3);
             EXPECT_FLOAT_EQ(dr.CenterX, (columns - 0.5f) * 0.5f);
             EXPECT_EQ(dr.kBallRows, ballSize == 24 ? 14 : 7);
+        }
+    }
+}
+
+// Every landscape screen shows the launcher whole and the board's top frame, whatever its shape.
+TEST(Layout, LandscapeShowsTheWholeLauncherAndTheTopOfTheBoard)
+{
+    for (auto [width, height] : {std::pair{1200, 800}, std::pair{1280, 720}, std::pair{1024, 768},
+                                 std::pair{2560, 1080}, std::pair{1920, 1080}}) {
+        for (const int ballSize : {32, 24}) {
+            SCOPED_TRACE(testing::Message() << width << "x" << height << ", size " << ballSize);
+            Laid laid(width, height, ballSize == 24 ? 11 : 8, ballSize);
+            const DrawingRoutines& dr = laid.layout;
+            ASSERT_TRUE(dr.Landscape);
+            const float bottom = dr.OrthoTop + laid.VisibleHeight();
+            EXPECT_LE(dr.CenterY + DrawingRoutines::LAUNCHER_SIZE * 0.5f, bottom + 1e-3f);
+            EXPECT_LE(dr.OrthoTop, -0.5f - dr.FrameWidth + 1e-3f);
+            // The screen's right edge still shows the side panel's danger bar (reference x 189 + 32).
+            EXPECT_LE(dr.GLXToEngineXTarvoUnits(dr.GetXInTarvoUnitsOnBoardUsingVxrPixelRefferenceCordinates(221.0f)),
+                      laid.VisibleWidth() * 0.5f + 1e-3f);
         }
     }
 }
@@ -350,7 +374,8 @@ TEST(Layout, PlacementAgreesWithTheSceneConversions)
     EXPECT_NEAR(dr.calculateTarvosPerScreenWidth(9.0f), 16.0f, 1e-4);
     EXPECT_NEAR(dr.calculateTarvosPerScreenHeight(16.0f), 9.0f, 1e-4);
     // The full-screen conversion is the scene one in pixels of a view W wide.
-    EXPECT_NEAR(dr.GLXToEngineXFullScreen(3.0f), 1920.0f * dr.GLXToEngineXTarvoUnits(3.0f) / kSmallView, 1e-2);
+    EXPECT_NEAR(dr.GLXToEngineXFullScreen(3.0f),
+                1920.0f * dr.GLXToEngineXTarvoUnits(3.0f) / dr.LastCalculatedTarvosPerScreen, 1e-2);
 }
 
 TEST(Layout, InstanceIsCreatedOnFirstAccessAndResetForTests)

@@ -185,12 +185,13 @@ TEST_F(Launcher, ATapFiresThePieceAndPassesTheLiftPieceToTheRobot)
 
 TEST_F(Launcher, NothingFiresWhileThePreGamePopupWaitsButTheTapDismissesIt)
 {
+    PlayerData::FirezoneEnabled.Set(true);
     gm.FirstTimeWait = true;
     gm.MouseClick = true;
     Shot::LauncherStep(gm.CurrentTarvo, gm);
     EXPECT_EQ(gm.CurrentTarvo.state, TARVO_WAITING);
     EXPECT_FALSE(gm.FirstTimeWait) << "the pre-game popup went";
-    EXPECT_TRUE(gm.GoodieBarShown);
+    EXPECT_TRUE(gm.Firezone.shown) << "the goodie bar came";
 
     gm.FirstTimeWait = false;
     gm.WeDied = true;

@@ -1,4 +1,4 @@
-// Input of one frame: released and held keys, the mouse, touches and focus changes.
+// Input of one frame: released and held keys, the mouse, touches, focus changes and the gyroscope.
 // Positions are in window pixels, origin at the top left, y growing downwards.
 #pragma once
 
@@ -17,6 +17,20 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
     Vec2 position;
     Vec2 delta;
+};
+
+struct Vec3 {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+};
+
+// The device's gyroscope, where the device profile has one: its turning rate about each axis in
+// radians per second, bias removed. The rate holds until the device reports another.
+struct Gyroscope {
+    bool enabled = false;
+    float updateInterval = 0.0f; // seconds between readings the game asks for
+    Vec3 rotationRateUnbiased;
 };
 
 class Input final {
@@ -48,6 +62,9 @@ public:
     std::optional<bool> FocusChange() const { return m_focusChange; }
     bool HasFocus() const { return m_focused; }
 
+    Gyroscope& Gyro() { return m_gyro; }
+    const Gyroscope& Gyro() const { return m_gyro; }
+
 private:
     std::vector<int> m_released;
     std::set<int> m_held;
@@ -58,6 +75,7 @@ private:
     std::vector<Touch> m_touches;
     std::optional<bool> m_focusChange;
     bool m_focused = true;
+    Gyroscope m_gyro;
 };
 
 } // namespace engine

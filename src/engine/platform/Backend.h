@@ -16,6 +16,9 @@ public:
 
     // Feeds this frame's window events into input and, on a resize, the screen.
     virtual void PollEvents(Input& input, Screen& screen) = 0;
+    // Gives the window this size, as a player's resize would (0 x 0: minimised); the screen
+    // follows. The renderer may be a new one afterwards.
+    virtual void ResizeWindow(int width, int height, Screen& screen) = 0;
     virtual Renderer& GetRenderer() = 0;
     // Shows the frame drawn since the last present.
     virtual void Present() = 0;

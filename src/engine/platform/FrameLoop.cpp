@@ -28,7 +28,8 @@ double FrameStats::PercentileMs(double share) const
         return 0.0;
     }
     std::vector<float> sorted = frameMs;
-    const auto rank = static_cast<std::size_t>(std::clamp(share, 0.0, 1.0) * static_cast<double>(sorted.size() - 1) + 0.5);
+    const auto rank =
+        static_cast<std::size_t>(std::clamp(share, 0.0, 1.0) * static_cast<double>(sorted.size() - 1) + 0.5);
     std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(rank), sorted.end());
     return sorted[rank];
 }
@@ -71,7 +72,10 @@ void FrameLoop::RunFrame()
     m_engine.scene->Update();
 
     if (m_draw) {
-        const bool drawn = m_backend.GetRenderer().RenderScene(*m_engine.scene);
+        // A minimised window shows nothing: it keeps its last frame until it is back, as it does
+        // when a frame has nothing to draw.
+        const bool shown = m_engine.screen->Width() > 0 && m_engine.screen->Height() > 0;
+        const bool drawn = shown && m_backend.GetRenderer().RenderScene(*m_engine.scene);
         if (m_drawnHook) {
             const auto hookStart = std::chrono::steady_clock::now();
             m_drawnHook(frame);

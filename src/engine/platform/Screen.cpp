@@ -14,8 +14,8 @@ Rect Screen::SafeArea() const
 
 void Screen::SetSize(int width, int height)
 {
-    m_width = std::max(1, width);
-    m_height = std::max(1, height);
+    m_width = std::max(0, width);
+    m_height = std::max(0, height);
 }
 
 void Screen::SetInsets(float left, float top, float right, float bottom)

@@ -22,7 +22,7 @@ public:
     bool HasGyroscope() const { return m_hasGyroscope; }
     float Dpi() const { return m_dpi; }
 
-    // Set by the backend on start and on every resize.
+    // Set by the backend on start and on every resize; 0 x 0 while the window is minimised.
     void SetSize(int width, int height);
     // Insets of the safe area from each edge, in pixels (a device profile for tests).
     void SetInsets(float left, float top, float right, float bottom);

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -29,23 +30,34 @@ struct HeadlessBackend::Impl {
     }
 };
 
-HeadlessBackend::HeadlessBackend(int width, int height, Screen& screen) : m_impl(std::make_unique<Impl>())
+std::unique_ptr<HeadlessBackend::Impl> HeadlessBackend::MakeSurface(int width, int height, Screen& screen)
 {
-    m_impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!m_impl->surface) {
+    auto impl = std::make_unique<Impl>();
+    // SDL draws into no surface smaller than a pixel.
+    impl->surface =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!impl->surface) {
         throw std::runtime_error(std::string("cannot make the offscreen surface: ") + SDL_GetError());
     }
-    m_impl->sdlRenderer = SDL_CreateSoftwareRenderer(m_impl->surface);
-    if (!m_impl->sdlRenderer) {
+    impl->sdlRenderer = SDL_CreateSoftwareRenderer(impl->surface);
+    if (!impl->sdlRenderer) {
         throw std::runtime_error(std::string("cannot make the software renderer: ") + SDL_GetError());
     }
     screen.SetSize(width, height);
-    m_impl->renderer = std::make_unique<Renderer>(m_impl->sdlRenderer, screen);
+    impl->renderer = std::make_unique<Renderer>(impl->sdlRenderer, screen);
+    return impl;
 }
+
+HeadlessBackend::HeadlessBackend(int width, int height, Screen& screen) : m_impl(MakeSurface(width, height, screen)) {}
 
 HeadlessBackend::~HeadlessBackend() = default;
 
 void HeadlessBackend::PollEvents(Input& /*input*/, Screen& /*screen*/) {}
+
+void HeadlessBackend::ResizeWindow(int width, int height, Screen& screen)
+{
+    m_impl = MakeSurface(width, height, screen);
+}
 
 Renderer& HeadlessBackend::GetRenderer()
 {

@@ -10,12 +10,14 @@ namespace engine {
 
 class HeadlessBackend final : public Backend {
 public:
-    // Sets the screen to width x height pixels; throws std::runtime_error when SDL cannot
-    // make the surface or the renderer.
+    // Sets the screen to width x height pixels (0 x 0: a minimised window, drawn into a surface of
+    // one pixel); throws std::runtime_error when SDL cannot make the surface or the renderer.
     HeadlessBackend(int width, int height, Screen& screen);
     ~HeadlessBackend() override;
 
     void PollEvents(Input& input, Screen& screen) override;
+    // A new surface and renderer at the new size.
+    void ResizeWindow(int width, int height, Screen& screen) override;
     Renderer& GetRenderer() override;
     void Present() override;
     bool QuitRequested() const override { return false; }
@@ -24,6 +26,7 @@ public:
 
 private:
     struct Impl;
+    static std::unique_ptr<Impl> MakeSurface(int width, int height, Screen& screen);
     std::unique_ptr<Impl> m_impl;
 };
 

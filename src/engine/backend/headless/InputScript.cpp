@@ -35,6 +35,8 @@ constexpr std::array<NamedKey, 8> kNamedKeys{{
 
 // Codes beyond this are no key the game knows of.
 constexpr int kLargestKeyCode = 65535;
+// The largest window side a script may ask for.
+constexpr int kLargestSide = 16384;
 
 std::vector<std::string_view> Words(std::string_view line)
 {
@@ -153,6 +155,24 @@ ScriptEvent ParseLine(const std::vector<std::string_view>& words, int line)
         }
         return event;
     }
+    if (name == "gyro") {
+        expectArguments(3, "X Y Z");
+        event.kind = ScriptEvent::Kind::Gyro;
+        for (int axis = 0; axis < 3; ++axis) {
+            event.rate[axis] = ParseCoordinate(words[2 + static_cast<std::size_t>(axis)], line);
+        }
+        return event;
+    }
+    if (name == "size") {
+        expectArguments(2, "W H");
+        event.kind = ScriptEvent::Kind::Size;
+        if (!ParseWhole(words[2], event.width) || !ParseWhole(words[3], event.height) || event.width > kLargestSide ||
+            event.height > kLargestSide || (event.width == 0) != (event.height == 0)) {
+            throw InputScriptError(line, "'size' takes a width and a height of 1 to " + std::to_string(kLargestSide) +
+                                             " pixels, or 0 0");
+        }
+        return event;
+    }
     throw InputScriptError(line, "unknown event '" + std::string(name) + "'");
 }
 
@@ -204,7 +224,7 @@ InputScript InputScript::FromFile(const std::filesystem::path& path)
     return InputScript(ParseInputScript(text.str()));
 }
 
-void InputScript::Apply(std::int64_t frame, Input& input)
+void InputScript::Apply(std::int64_t frame, Input& input, const Resize& resize)
 {
     for (; m_next < m_events.size() && m_events[m_next].frame <= frame; ++m_next) {
         const ScriptEvent& event = m_events[m_next];
@@ -228,6 +248,14 @@ void InputScript::Apply(std::int64_t frame, Input& input)
             break;
         case ScriptEvent::Kind::Focus:
             input.SetFocus(event.focused);
+            break;
+        case ScriptEvent::Kind::Gyro:
+            input.Gyro().rotationRateUnbiased = {event.rate[0], event.rate[1], event.rate[2]};
+            break;
+        case ScriptEvent::Kind::Size:
+            if (resize) {
+                resize(event.width, event.height);
+            }
             break;
         }
     }

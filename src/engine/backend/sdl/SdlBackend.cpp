@@ -14,6 +14,13 @@
 
 namespace engine {
 
+namespace {
+
+constexpr int kRestoredWidth = 1280;
+constexpr int kRestoredHeight = 720;
+
+} // namespace
+
 struct SdlBackend::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
@@ -60,8 +67,12 @@ SdlBackend::SdlBackend(int width, int height, Screen& screen) : m_impl(std::make
         throw std::runtime_error(std::string("cannot open a window (no display?): ") + SDL_GetError() +
                                  "; use --headless to run without one");
     }
-    m_impl->window = SDL_CreateWindow("Tarvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // 0 x 0 asks for a minimised window, of the default size once it is restored.
+    const bool minimised = width == 0 || height == 0;
+    m_impl->window =
+        SDL_CreateWindow("Tarvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, minimised ? kRestoredWidth : width,
+                         minimised ? kRestoredHeight : height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (minimised ? SDL_WINDOW_MINIMIZED : 0));
     if (!m_impl->window) {
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     }
@@ -74,6 +85,9 @@ SdlBackend::SdlBackend(int width, int height, Screen& screen) : m_impl(std::make
         throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
     }
     m_impl->MeasureOutput(screen);
+    if (minimised) {
+        screen.SetSize(0, 0);
+    }
     m_impl->renderer = std::make_unique<Renderer>(m_impl->sdlRenderer, screen);
 }
 
@@ -122,7 +136,11 @@ void SdlBackend::PollEvents(Input& input, Screen& screen)
                 input.SetFocus(true);
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESTORED:
                 m_impl->MeasureOutput(screen);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                screen.SetSize(0, 0);
                 break;
             default:
                 break;
@@ -132,6 +150,16 @@ void SdlBackend::PollEvents(Input& input, Screen& screen)
             break;
         }
     }
+}
+
+void SdlBackend::ResizeWindow(int width, int height, Screen& screen)
+{
+    if (width == 0 || height == 0) {
+        screen.SetSize(0, 0);
+        return;
+    }
+    SDL_SetWindowSize(m_impl->window, width, height);
+    m_impl->MeasureOutput(screen);
 }
 
 Renderer& SdlBackend::GetRenderer()

@@ -14,7 +14,10 @@ public:
     SdlBackend(int width, int height, Screen& screen);
     ~SdlBackend() override;
 
+    // A minimised window shows the game a screen of 0 x 0 until it is restored.
     void PollEvents(Input& input, Screen& screen) override;
+    // 0 x 0 minimises the window as far as the game is concerned.
+    void ResizeWindow(int width, int height, Screen& screen) override;
     Renderer& GetRenderer() override;
     void Present() override;
     bool QuitRequested() const override { return m_quitRequested; }
