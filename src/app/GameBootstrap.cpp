@@ -18,6 +18,7 @@
 #include "play/LevelLoader.h"
 #include "play/Timing.h"
 #include "player/PlayerData.h"
+#include "tourney/ArenaScreens.h"
 #include "tourney/StartScreen.h"
 
 #include <algorithm>
@@ -138,9 +139,8 @@ GameWiring::GameWiring()
         .goodies = &m_goodies,
         .goodieShop = &m_notBuilt,
         .background = &m_background,
-        .messages = &m_notBuilt,
         .menus = &m_notBuilt,
-        .pause = &m_notBuilt,
+        .aimControls = &m_notBuilt,
         .pieceChart = &m_notBuilt,
         .socialTourney = &m_notBuilt,
         .onlineRecord = &m_notBuilt,
@@ -152,6 +152,7 @@ void GameWiring::Wire(GameManager& gm) const
 {
     gm.seams = m_seams;
     gm.seams.tutorial = &gm.TutorialManagerInstance();
+    gm.seams.pause = &gm;
     auto& inventory = gm.GetScene().CreateObject("GameInventory").AddComponent<GameInventory>();
     inventory.game = &gm;
     inventory.boardCanvas = &gm;
@@ -180,9 +181,11 @@ GameHooks BootstrapGame(engine::Engine& engine, const Options& options)
         loaded.CreateObject("ArenaStartScreen").AddComponent<ArenaStartScreen>();
     });
     scene.RegisterScene(ArenaStartScreen::kGameSceneName, [seed, &wiring](engine::Scene& loaded) {
-        // Before the controller, so that a press on one of the game's buttons is the selection by
-        // the time play reads it.
-        loaded.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+        // Before the controller, so that a press on one of the game's buttons or windows is the
+        // selection by the time play reads it.
+        loaded.CreateObject("EventSystem").AddComponent<engine::EventSystem>().SetInputBlocker([&loaded] {
+            return ArenaScreens::TakesInput(loaded);
+        });
         auto& gm = loaded.CreateObject("GameManager").AddComponent<GameManager>();
         gm.startsUpWithScene = true;
         wiring.Wire(gm);

@@ -14,9 +14,8 @@ std::vector<std::string_view> NotBuiltYet::PartsServed(const GameSeams& seams) c
         }
     };
     add(seams.goodieShop, static_cast<const GoodieShop*>(this), kGoodieShop);
-    add(seams.messages, static_cast<const MessageWindows*>(this), kMessageWindows);
     add(seams.menus, static_cast<const Menus*>(this), kMenus);
-    add(seams.pause, static_cast<const PauseScreens*>(this), kPause);
+    add(seams.aimControls, static_cast<const AimControls*>(this), kAimControls);
     add(seams.pieceChart, static_cast<const PieceChart*>(this), kPieceChart);
     add(seams.socialTourney, static_cast<const SocialTourney*>(this), kSocialTourney);
     add(seams.onlineRecord, static_cast<const OnlineRecord*>(this), kOnlineRecord);
@@ -35,41 +34,14 @@ void NotBuiltYet::SetupGoodieShop(GoodieType /*goodie*/)
     Missing(kGoodieShop);
 }
 
-void NotBuiltYet::ShowMessage(GameManagerState& /*gm*/, std::string_view /*text*/)
+bool NotBuiltYet::GoodieShopShown() const
 {
-    Missing(kMessageWindows);
+    return false;
 }
 
-void NotBuiltYet::AskPlayer(GameManagerState& /*gm*/, std::string_view /*text*/, std::function<void()> /*yes*/,
-                            std::function<void()> no)
+void NotBuiltYet::HideGoodieShop()
 {
-    Missing(kMessageWindows);
-    if (no) {
-        no();
-    }
-}
-
-void NotBuiltYet::ShowPreGamePopup(GameManagerState& /*gm*/, std::string_view /*text*/, std::function<void()> onPlay)
-{
-    Missing(kMessageWindows);
-    if (onPlay) {
-        onPlay();
-    }
-}
-
-void NotBuiltYet::DoQuestion(GameManagerState& /*gm*/)
-{
-    Missing(kMessageWindows);
-}
-
-void NotBuiltYet::DoMessage(GameManagerState& /*gm*/)
-{
-    Missing(kMessageWindows);
-}
-
-void NotBuiltYet::TextEntry(GameManagerState& /*gm*/)
-{
-    Missing(kMessageWindows);
+    Missing(kGoodieShop);
 }
 
 void NotBuiltYet::CloseClassicPopup(GameManagerState& /*gm*/)
@@ -102,34 +74,129 @@ void NotBuiltYet::HandlePrefsPage(GameManagerState& /*gm*/)
     Missing(kMenus);
 }
 
-void NotBuiltYet::gameSettings_SetActive(GameManagerState& /*gm*/, bool /*show*/)
+void NotBuiltYet::SetCurrentMenu(GameManagerState& /*gm*/, MenuScreen /*menu*/)
 {
-    Missing(kPause);
+    Missing(kMenus);
 }
 
-void NotBuiltYet::gameHelp_SetActive(GameManagerState& /*gm*/, bool /*show*/)
+void NotBuiltYet::StepMainMenuIndex(GameManagerState& /*gm*/, int /*by*/)
 {
-    Missing(kPause);
+    Missing(kMenus);
 }
 
-void NotBuiltYet::Paused(GameManagerState& /*gm*/)
+void NotBuiltYet::StepOptionMenuIndex(GameManagerState& /*gm*/, int /*by*/)
 {
-    Missing(kPause);
+    Missing(kMenus);
 }
 
-void NotBuiltYet::PauseGamePlay(GameManagerState& /*gm*/)
+void NotBuiltYet::optionMenuToggleButton(GameManagerState& /*gm*/, bool /*toggleForward*/)
 {
-    Missing(kPause);
+    Missing(kMenus);
 }
 
-void NotBuiltYet::AdjustAimerFlow(GameManagerState& /*gm*/)
+void NotBuiltYet::setOptionScreenValues(GameManagerState& /*gm*/)
 {
-    Missing(kPause);
+    Missing(kMenus);
 }
 
-void NotBuiltYet::pauseGamePlayConinueAnimations(GameManagerState& /*gm*/)
+void NotBuiltYet::HideMainSettings(GameManagerState& /*gm*/)
 {
-    Missing(kPause);
+    Missing(kMenus);
+}
+
+void NotBuiltYet::CloseLeftMenu(GameManagerState& /*gm*/)
+{
+    Missing(kMenus);
+}
+
+void NotBuiltYet::PressLeftMenuLeaderboardPlay(GameManagerState& /*gm*/)
+{
+    Missing(kMenus);
+}
+
+void NotBuiltYet::HideLeftMenuPanelButtons(GameManagerState& /*gm*/)
+{
+    Missing(kMenus);
+}
+
+void NotBuiltYet::PressStartNewGame(GameManagerState& /*gm*/)
+{
+    Missing(kMenus);
+}
+
+void NotBuiltYet::DrawAfterGameLeaderboard(GameManagerState& /*gm*/)
+{
+    Missing(kMenus);
+}
+
+void NotBuiltYet::OnLeaderboardPlayButtonClick(GameManagerState& /*gm*/)
+{
+    Missing(kMenus);
+}
+
+void NotBuiltYet::ClaimDailyReward(GameManagerState& /*gm*/)
+{
+    Missing(kMenus);
+}
+
+void NotBuiltYet::DoubleDailyReward(GameManagerState& /*gm*/)
+{
+    Missing(kMenus);
+}
+
+int NotBuiltYet::OptionMenuIndex(const GameManagerState& /*gm*/) const
+{
+    return 0;
+}
+
+bool NotBuiltYet::MainSettingsShown(const GameManagerState& /*gm*/) const
+{
+    return false;
+}
+
+bool NotBuiltYet::LeftMenuOpen(const GameManagerState& /*gm*/) const
+{
+    return false;
+}
+
+bool NotBuiltYet::StartNewGameButtonShown(const GameManagerState& /*gm*/) const
+{
+    return false;
+}
+
+bool NotBuiltYet::DailyRewardClaimShown(const GameManagerState& /*gm*/) const
+{
+    return false;
+}
+
+bool NotBuiltYet::DailyRewardDoubleShown(const GameManagerState& /*gm*/) const
+{
+    return false;
+}
+
+bool NotBuiltYet::AimControlsShown(const GameManagerState& /*gm*/) const
+{
+    return false;
+}
+
+void NotBuiltYet::ShowAimControls(GameManagerState& /*gm*/)
+{
+    Missing(kAimControls);
+}
+
+void NotBuiltYet::DismissAimControls(GameManagerState& /*gm*/)
+{
+    Missing(kAimControls);
+}
+
+void NotBuiltYet::AimSensitivityDone(GameManagerState& /*gm*/)
+{
+    Missing(kAimControls);
+}
+
+void NotBuiltYet::OpenPieceChart(GameManagerState& /*gm*/, GameMode /*returnMode*/)
+{
+    Missing(kPieceChart);
 }
 
 void NotBuiltYet::TarvoChart(GameManagerState& /*gm*/)

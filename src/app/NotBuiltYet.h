@@ -12,21 +12,17 @@
 namespace tarvo {
 
 class NotBuiltYet final : public GoodieShop,
-                          public MessageWindows,
                           public Menus,
-                          public PauseScreens,
+                          public AimControls,
                           public PieceChart,
                           public SocialTourney,
                           public OnlineRecord {
 public:
     // Each part as the README's "What it does not do" names it.
     static constexpr std::string_view kGoodieShop = "sell goodie packs for coins in its shop";
-    static constexpr std::string_view kMessageWindows =
-        "show its message windows: a message, a yes-or-no question, the tutorial's closing popup";
     static constexpr std::string_view kMenus =
         "run its menus between games: the splash, the between-games screen, the high scores, the options page";
-    static constexpr std::string_view kPause =
-        "pause a game, adjust the aim's sensitivity, nor keep the board moving under the end-of-game summary";
+    static constexpr std::string_view kAimControls = "show the aim controls, nor adjust the aim's sensitivity";
     static constexpr std::string_view kPieceChart = "show the piece chart";
     static constexpr std::string_view kSocialTourney = "play the social tourney";
     static constexpr std::string_view kOnlineRecord = "keep the player's record online";
@@ -35,27 +31,42 @@ public:
     std::vector<std::string_view> PartsServed(const GameSeams& seams) const;
 
     void SetupGoodieShop(GoodieType goodie) override;
-    void ShowMessage(GameManagerState& gm, std::string_view text) override;
-    // Without the window the question takes its no.
-    void AskPlayer(GameManagerState& gm, std::string_view text, std::function<void()> yes,
-                   std::function<void()> no) override;
-    // Without the popup its play button is pressed at once.
-    void ShowPreGamePopup(GameManagerState& gm, std::string_view text, std::function<void()> onPlay) override;
-    void DoQuestion(GameManagerState& gm) override;
-    void DoMessage(GameManagerState& gm) override;
-    void TextEntry(GameManagerState& gm) override;
+    // No shop is ever shown.
+    bool GoodieShopShown() const override;
+    void HideGoodieShop() override;
     void CloseClassicPopup(GameManagerState& gm) override;
     void ShowPanelButtons(GameManagerState& gm, bool show) override;
     void BetweenGames(GameManagerState& gm) override;
     void ShowSplashScreen(GameManagerState& gm) override;
     void HighScoreScreenBetweenGames(GameManagerState& gm) override;
     void HandlePrefsPage(GameManagerState& gm) override;
-    void gameSettings_SetActive(GameManagerState& gm, bool show) override;
-    void gameHelp_SetActive(GameManagerState& gm, bool show) override;
-    void Paused(GameManagerState& gm) override;
-    void PauseGamePlay(GameManagerState& gm) override;
-    void AdjustAimerFlow(GameManagerState& gm) override;
-    void pauseGamePlayConinueAnimations(GameManagerState& gm) override;
+    // What the keys ask of the menus: nothing is shown, nothing answers.
+    void SetCurrentMenu(GameManagerState& gm, MenuScreen menu) override;
+    int OptionMenuIndex(const GameManagerState& gm) const override;
+    void StepMainMenuIndex(GameManagerState& gm, int by) override;
+    void StepOptionMenuIndex(GameManagerState& gm, int by) override;
+    void optionMenuToggleButton(GameManagerState& gm, bool toggleForward) override;
+    void setOptionScreenValues(GameManagerState& gm) override;
+    bool MainSettingsShown(const GameManagerState& gm) const override;
+    void HideMainSettings(GameManagerState& gm) override;
+    bool LeftMenuOpen(const GameManagerState& gm) const override;
+    void CloseLeftMenu(GameManagerState& gm) override;
+    void PressLeftMenuLeaderboardPlay(GameManagerState& gm) override;
+    void HideLeftMenuPanelButtons(GameManagerState& gm) override;
+    bool StartNewGameButtonShown(const GameManagerState& gm) const override;
+    void PressStartNewGame(GameManagerState& gm) override;
+    void DrawAfterGameLeaderboard(GameManagerState& gm) override;
+    void OnLeaderboardPlayButtonClick(GameManagerState& gm) override;
+    bool DailyRewardClaimShown(const GameManagerState& gm) const override;
+    bool DailyRewardDoubleShown(const GameManagerState& gm) const override;
+    void ClaimDailyReward(GameManagerState& gm) override;
+    void DoubleDailyReward(GameManagerState& gm) override;
+    bool AimControlsShown(const GameManagerState& gm) const override;
+    void ShowAimControls(GameManagerState& gm) override;
+    void DismissAimControls(GameManagerState& gm) override;
+    void AimSensitivityDone(GameManagerState& gm) override;
+    // The chart is not opened: the game stays in the mode it is in.
+    void OpenPieceChart(GameManagerState& gm, GameMode returnMode) override;
     void TarvoChart(GameManagerState& gm) override;
     void ShowTourneyFinal(GameManagerState& gm) override;
     void ShowTourneyResults(GameManagerState& gm) override;

@@ -77,6 +77,18 @@ constexpr bool IsPlayingMode(GameMode mode)
            mode == MODE_ADJUST_AIM_SENSITIVITY;
 }
 
+// The yes/no questions of the question screen, in the order of their texts.
+enum QUESTION : std::int32_t {
+    QUESTION_ABORT = 0,
+    QUESTION_ABORTQUIT = 1,
+    QUESTION_CLEARSCORES = 2,
+    QUESTION_CHEESEGAME = 3,
+    QUESTION_CHEESEBETWEEN = 4,
+    QUESTION_CLEARCHEESY = 5,
+    QUESTION_MULLIGAN = 6,
+    QUESTION_RESETPLAYER = 7,
+};
+
 // The enumerator's name ("MODE_PLAYGAME"), as analytics and the headless summary report it.
 const char* GameModeName(GameMode mode);
 

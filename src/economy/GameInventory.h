@@ -58,6 +58,9 @@ protected:
 class GoodieShop {
 public:
     virtual void SetupGoodieShop(GoodieType goodie) = 0;
+    // The shop over a paused game: the keys close it first.
+    virtual bool GoodieShopShown() const = 0;
+    virtual void HideGoodieShop() = 0;
 
 protected:
     ~GoodieShop() = default;

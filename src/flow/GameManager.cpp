@@ -70,8 +70,13 @@ void GameManager::OnApplicationPause(bool paused)
     AnalyticsComponent::OnApplicationPauseEvent(paused);
     if (paused) {
         SaveGame();
-    } else if (IsPlayingMode(Mode)) {
-        // A game's play time is counted from its start or its last resume.
+    }
+    // A game left in the background waits on the pause screen.
+    if (paused && Mode == MODE_PLAYGAME) {
+        pauseGame();
+    }
+    // A game's play time is counted from its start or its last resume.
+    if (!paused && IsPlayingMode(Mode)) {
         GameStartOrResumeTime = GetScene().GetTime().UtcNow();
     }
 }

@@ -6,6 +6,7 @@
 #include "flow/ScoreSubmission.h"
 #include "play/GameManagerState.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,14 +14,17 @@
 
 namespace engine {
 class Input;
+class Selectable;
 } // namespace engine
 
 namespace tarvo {
 
+class ButtonExt;
+struct GameDialogs;
 class SummaryPopup;
 class TutorialManager;
 
-class GameManager final : public GameManagerState, public GoodieGame, public BoardCanvasButtons {
+class GameManager final : public GameManagerState, public GoodieGame, public BoardCanvasButtons, public PauseScreens {
 public:
     GameManager();
     ~GameManager() override;
@@ -291,7 +295,170 @@ public:
     // The snapshot taken as the launcher fired back into the game.
     void mulliganLogic();
 
+    // ---- Questions, messages, info windows and text entry -----------------------------------
+
+    // The windows, built on first use (with the game screen's pause and help buttons wired).
+    GameDialogs& Dialogs();
+    // The wood panels' resting places, where their slides end.
+    void SaveInitialLocationOfPanelsThatAnimate();
+
+    // The info window with one button; its action runs after the window is gone.
+    void ShowInfoWindow(std::string_view infoLabel, Action yes, std::string_view infoYesButtonText = "OK");
+    void ShowInfoWindowWithYesNoButtons(std::string_view infoLabel, Action yes, Action no,
+                                        std::string_view infoNoButtonText, std::string_view infoYesButtonText);
+    // The same windows with a rich-text label (sprite and colour tags honoured).
+    void ShowInfoWindowTextMesh(std::string_view infoLabel, Action yes, std::string_view infoYesButtonText = "OK");
+    void ShowInfoWindowWithYesNoButtonsTextMesh(std::string_view infoLabel, Action yes, Action no,
+                                                std::string_view infoNoButtonText, std::string_view infoYesButtonText);
+    // The wooden popup: yes, no, or the backdrop (which answers no) slide it out, then run the answer.
+    void ShowWoodUIInfoWindowWithYesNoButtons(std::string_view infoLabel, Action yesAction, Action noAction);
+    void OnInfoButtonClick();
+    void OnInfoNoButtonClick();
+    void OnInfoTextMeshButtonClick();
+    void OnInfoNoButtonTextMeshClick();
+    void noButtonAction();
+    void AddListenersToInfoYesButton(Action action);
+    void AddListenersToInfoNoButton(Action action);
+    void AddListenersToInfoYesButtonTextMesh(Action action);
+    void AddListenersToInfoNoButtonTextMesh(Action action);
+    void RemoveListenersFromInfoYesButton() { onInfoYesClickedEvent = {}; }
+    void RemoveListenersFromInfoNoButton() { onInfoNoClickedEvent = {}; }
+    void RemoveListenersFromInfoYesButtonTextMesh() { onInfoYesClickedEventTextMesh = {}; }
+    void RemoveListenersFromInfoNoButtonTextMesh() { onInfoNoClickedEventTextMesh = {}; }
+    // Whether a window's button is up, in the order the keys try them: the plain no, the plain OK,
+    // the rich-text no, the rich-text OK.
+    ButtonExt* FirstActiveInfoButton() const;
+
+    // One frame of MODE_QUESTION and of MODE_MESSAGE.
+    void DoQuestion();
+    void DoMessage();
+    void OnQuestionYesButtonClick();
+    void OnQuestionNoButtonClick();
+    void OnMessageOkButtonClick();
+    void selectQuestionYeButtonAndHideLevelSign();
+    // Asks whether to leave the game.
+    void showQuitGamePromt();
+    // Leaves the application.
+    void Quitting();
+    // Whether the question screen draws the game behind it (the questions asked during a game).
+    static bool IsInGameQuestion(QUESTION question);
+    // Opens the question screen over the given previous mode, its yes button selected.
+    void AskQuestion(QUESTION question, GameMode oldMode);
+
+    // One frame of the text-entry modes.
+    void TextEntry();
+    void OnOKButtonClick();
+    void OnCancelButtonClick();
+    // The new text-entry window, over whatever runs.
+    void ShowTextEntryWindow(std::string_view title, std::string_view msg, std::string_view defaultInput,
+                             Action okAction, Action cancelAction);
+    void OnNewTextEntryOk();
+    void OnNewTextEntryCancel();
+    void runTextEntryButtonActionAndReset(const Action& action);
+    bool TextEntryWindowShown() const;
+    // Typed names are kept to this many characters (code points); comments to fewer than this.
+    static constexpr std::size_t kLongestName = 28;
+    static constexpr std::size_t kCommentLimit = 80;
+
+    // Makes the control the user interface's selection (none clears it).
+    void setSelectedUiObject(engine::Selectable* selected);
+    // The four margins outside the safe area shown black at alpha / 256, or hidden.
+    void TintIphoneXBackground(bool tintOn, int alpha);
+    // "Off", "SFX", "Music" or "SFX + Music".
+    std::string getSoundValueText() const;
+
+    // ---- Pause and the preference handlers -----------------------------------------------------
+    int PauseMenuIndex() const { return pauseMenuIndex; }
+    // Wraps round the pause menu's labels and highlights the one at the index.
+    void SetPauseMenuIndex(int index);
+    // Pauses a game in progress (nothing after a loss or while paused already).
+    void pauseGame();
+    void ResumePausedGame();
+    void pauseGameAndShowHelp();
+    void ResumePausedGameFromHelp();
+    // The per-frame steps of MODE_PAUSE, MODE_PAUSE_GAME_PLAY, MODE_ADJUST_AIM_SENSITIVITY and
+    // MODE_PAUSE_GAMEPLAY_CONT_ANIM.
+    void Paused();
+    void PauseGamePlay();
+    void AdjustAimerFlow();
+    void pauseGamePlayConinueAnimations();
+    // Asks "Really end this game?".
+    void showAbortGameMessage();
+    void toggleAimer();
+    void changeBackgroundAction();
+    void SelectBackground(bool random);
+    void PlayNavigationSoundOnSelection();
+    // The pause and help switches of the screen groups.
+    void ShowAllPauseObjects(bool show);
+    void ShowAllHelpObjects(bool show);
+    // The wood panels the two switches above slide in and out.
+    void gameSettings_SetActive(GameManagerState& gm, bool show) override;
+    void gameHelp_SetActive(GameManagerState& gm, bool show) override;
+    // The pause screen's controls.
+    void OnPauseButtonClick();
+    void OnPauseResumeGameButtonClick();
+    void OnPauseEndGameButtonClick();
+    void OnPauseQuitAndExitButtonClick();
+    void OnPauseChangeBackgroundButtonClick();
+    void OnPauseToggleAimerButtonClick();
+    void OnPauseShowTarvoChartButtonClick();
+    void OnPauseUseMulliganButtonClick();
+    void OnPauseSaveGameButtonClick();
+    void OnPauseGamePreferencesButtonClick();
+    void OnPauseControlButtonClick();
+    void OnHelpButtonClick();
+    void OnPauseSoundToggleButtonClick();
+    void OnPauseAudioSettingsClick();
+    void OnPauseMusicVolumeSliderValueChanged(float volume);
+    void OnPauseSfxVolumeSliderValueChanged(float volume);
+    // The older preferences page's controls.
+    void OnPrefVolumeUpButtonClick();
+    void OnPrefVolumeDownButtonClick();
+    void OnPrefGameSpeedUpButtonClick();
+    void OnPrefGameSpeedDownButtonClick();
+    void OnPrefsMinimumFramePeriodUpButtonClick();
+    void OnPrefsMinimumFramePeriodDownButtonClick();
+    void OnPrefsSoundToggleButtonClick();
+    void OnPrefReverbEffectToggleValueChanged(bool on);
+    void OnPrefsPlayerStatsWarnToggleValueChanged(bool on);
+    void OnPrefsAskAboutCheeseToggleValueChanged(bool on);
+    void OnPrefsEvilJourneyToggleValueChanged(bool on);
+    void OnPrefsShowPauseSignToggleValueChanged(bool on);
+    void OnPrefsNoDongToggleValueChanged(bool on);
+    void OnPrefsDangerFlashToggleValueChanged(bool on);
+    void OnPrefsNoChildAimerToggleValueChanged(bool on);
+    void OnPrefsShowTarvoGearToggleValueChanged(bool on);
+    void OnPrefsAlwaysPlayPleaseToggleValueChanged(bool on);
+    void OnPrefsUseBkg7ToggleValueChanged(bool on);
+    void OnPrefsAutoUseBigSmallTarvoGraphicsToggleValueChanged(bool on);
+    void OnPrefsUseBigTarvoGraphicsToggleValueChanged(bool on);
+    void OnPrefsUseSmallTarvoGraphicsToggleValueChanged(bool on);
+    void OnPrefsTexFilterNearestToggleValueChanged(bool on);
+    void OnPrefsTexFilterLinearToggleValueChanged(bool on);
+    void OnPrefsOkButtonClick();
+    // The game speed one step up or down from `speed` (the step grows tenfold with each decade).
+    static float GameSpeedStep(float speed, bool up);
+
+    // ---- Keyboard ------------------------------------------------------------------------------
+    // One watched key released in this frame (or pressed for a button), handled by the mode.
+    void keyup(int key);
+    // The pre-game popup's play: the tutorial's closing popup stands on the rich-text window, whose
+    // OK it presses; a level's popup goes with the level's first tap.
+    void PlayPreGamePopup();
+
 private:
+    void KeyInPlay(int key);
+    void KeyInPause(int key);
+    void KeyBetweenGames(int key);
+    void KeyInOtherModes(int key);
+    // The board as it stands: the game screen, the lift's step, the robot's and the launcher's pieces.
+    void DrawFrozenBoard();
+    // The end of the game the end-game question confirmed: the summary over the still animating board.
+    void EndGameFromQuestion();
+    void ShowQuestionObjects(bool show);
+    void ShowMessageObjects(bool show);
+    void ShowTextEntryObjects(bool show);
+
     // The zoomed board window kept from the last zoomed layout, re-applied on applyOrthoLeftTop.
     engine::Vec2 m_zoomedOrthoLeftTop;
     bool m_pieceVisualsMade = false;

@@ -14,6 +14,7 @@
 #include "play/Timing.h"
 #include "player/PlayerData.h"
 #include "services/AnalyticsComponent.h"
+#include "tourney/ArenaScreens.h"
 
 #include <algorithm>
 
@@ -39,6 +40,13 @@ std::vector<int> GameManager::ReleasedWatchedKeys(const engine::Input& input) co
 
 void GameManager::Update()
 {
+    // The tournament platform's screens in front take the keys.
+    const engine::Engine* services = GetScene().GetEngine();
+    if (services && services->input && !ArenaScreens::TakesInput(GetScene())) {
+        for (const int key : ReleasedWatchedKeys(*services->input)) {
+            keyup(key);
+        }
+    }
     const DrawingRoutines& layout = DrawingRoutines::Instance();
     // A minimised window keeps the layout it had until it shows again.
     const bool resized = layout.SCREEN_WIDTH() != resolution.x || layout.SCREEN_HEIGHT() != resolution.y;
@@ -107,19 +115,19 @@ void GameManager::display()
         seams.menus->BetweenGames(*this);
         break;
     case MODE_PAUSE:
-        seams.pause->Paused(*this);
+        Paused();
         break;
     case MODE_SCOREENTRY:
     case MODE_GAMENUMBERENTRY:
     case MODE_PLAYERNAMEENTRY:
     case MODE_COMMENTENTRY:
-        seams.messages->TextEntry(*this);
+        TextEntry();
         break;
     case MODE_QUESTION:
-        seams.messages->DoQuestion(*this);
+        DoQuestion();
         break;
     case MODE_MESSAGE:
-        seams.messages->DoMessage(*this);
+        DoMessage();
         break;
     case MODE_OPTIONS:
         seams.menus->HandlePrefsPage(*this);
@@ -176,13 +184,13 @@ void GameManager::display()
         seams.menus->BetweenGames(*this);
         break;
     case MODE_PAUSE_GAME_PLAY:
-        seams.pause->PauseGamePlay(*this);
+        PauseGamePlay();
         break;
     case MODE_ADJUST_AIM_SENSITIVITY:
-        seams.pause->AdjustAimerFlow(*this);
+        AdjustAimerFlow();
         break;
     case MODE_PAUSE_GAMEPLAY_CONT_ANIM:
-        seams.pause->pauseGamePlayConinueAnimations(*this);
+        pauseGamePlayConinueAnimations();
         break;
     default:
         // Any other mode has no step of its own.

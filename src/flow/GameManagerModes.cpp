@@ -16,6 +16,8 @@ void GameManager::SetMode(GameMode mode, SetGameModeType setGameModeType, GameMo
     const bool invalid = Mode == MODE_BONUS && mode != MODE_NEXTLEVEL && mode != MODE_POPUP_BEFORE_MENU;
 
     if (mode == MODE_PLAYGAME) {
+        // Play has no selection: Return and Space are the game's, not a window's button's.
+        setSelectedUiObject(nullptr);
         framePlayGameModeWasSet = static_cast<int>(GetScene().GetTime().FrameCount());
     } else if (mode == MODE_POPUP_BEFORE_MENU) {
         currentMenu = MenuScreen_Main;

@@ -77,10 +77,7 @@ void GameManager::SteerLauncher(float a, bool steers)
     }
     const engine::Engine* services = GetScene().GetEngine();
     if (services && services->input && !services->input->HasFocus()) {
-        PauseMode = Mode;
-        SetMode(MODE_PAUSE, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
-        AnalyticsComponent::PauseGame();
-        AnalyticsComponent::TrackScreen(AnalyticsComponent::SCREEN_PAUSED);
+        pauseGame();
     }
 }
 
@@ -142,9 +139,11 @@ void GameManager::MouseMove()
     const std::vector<Gesture> gestures = gestureTracker.RecordAndCalculateGestures(input, now, screenSize);
     const bool tap = !gestures.empty() && gestures[gestures.size() == 1 ? 0 : 1].type == GestureType::Tap;
 
+    // The tap that brought the game back to play (a window's button) is not a shot.
+    const bool playBeganNow = framePlayGameModeWasSet == static_cast<int>(GetScene().GetTime().FrameCount());
     if (input.MouseUp()) {
         mouseButtonDown = false;
-        if (clickIsntOnGameButton(selected) && (!firezoneOn || over)) {
+        if (clickIsntOnGameButton(selected) && (!firezoneOn || over) && !playBeganNow) {
             timing.MouseClickEndtime = now;
             if (tap && timing.IsMouseTap()) {
                 MouseClick = true;

@@ -62,7 +62,7 @@ void GameManager::AddScore(int inc)
             seams.platform->AbortMatch();
             return;
         }
-        seams.messages->ShowMessage(*this, "Something went wrong with the score.\n\nThis game has ended.");
+        ShowInfoWindow("Something went wrong with the score.\n\nThis game has ended.", {});
         SetMode(MODE_POPUP_BEFORE_MENU, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
         return;
     }

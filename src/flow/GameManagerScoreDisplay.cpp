@@ -128,7 +128,9 @@ void GameManager::showTutorialCompleteMsg(bool askToTryTutorialAgain)
     }
     PreGameMessage = std::string(IsGameWon() ? TUTORIAL_DONE_POPUP_MSG : TUTORIAL_NOT_WON_DONE_POPUP_MSG);
     PreGamePopupShowing = true;
-    seams.messages->ShowPreGamePopup(*this, PreGameMessage, [this] { DismissPreGamePopupTutorial(); });
+    // The closing popup stands on the rich-text window; its OK is the popup's play button.
+    ShowInfoWindowTextMesh(
+        PreGameMessage, [this] { DismissPreGamePopupTutorial(); }, "Play");
 }
 
 void GameManager::DismissPreGamePopupTutorial()
@@ -140,8 +142,8 @@ void GameManager::DismissPreGamePopupTutorial()
 void GameManager::AskToTryTutorialAgain(std::string_view question)
 {
     engine::Scene& scene = GetScene();
-    seams.messages->AskPlayer(
-        *this, question, [&scene] { ArenaStartScreen::PlayTutorial(scene); },
+    ShowWoodUIInfoWindowWithYesNoButtons(
+        question, [&scene] { ArenaStartScreen::PlayTutorial(scene); },
         [&scene] { ArenaStartScreen::Play(scene, false); });
 }
 

@@ -123,6 +123,7 @@ void GameManager::initGameManager()
         }
     }
     AimSensitivity = PlayerData::AimSensitivity();
+    SaveInitialLocationOfPanelsThatAnimate();
     StartRoutine(waitForRewardedVideoToLoadOrFailLoading());
     SetDangerbarTarvoSprite();
 }

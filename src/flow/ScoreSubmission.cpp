@@ -86,9 +86,11 @@ void GameManager::OnArenaSubmitScoreFailureMainThread()
     ArenaScoreCounted = false;
     engine::Log::Warn("the final score ", Score, " was not submitted after ", ArenaSubmitAttempts,
                       " tries; the match does not count it");
-    seams.messages->ShowMessage(*this, ScoreSubmission::kNotSubmittedMessage);
-    seams.platform->DisplayResults(Score);
-    LoadLoadingScene(*this);
+    // The platform's results follow once the player has read the message.
+    ShowInfoWindow(ScoreSubmission::kNotSubmittedMessage, [this] {
+        seams.platform->DisplayResults(Score);
+        LoadLoadingScene(*this);
+    });
 }
 
 engine::Routine GameManager::RetryArenaSubmitScore()

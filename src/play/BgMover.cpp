@@ -141,4 +141,9 @@ void GameBackground::SpinBackground(GameManagerState& gm)
     GameScreen::Objects(gm).bgMover->SpinBackground();
 }
 
+void GameBackground::SelectBackground(GameManagerState& gm, bool random)
+{
+    GameScreen::Objects(gm).bgMover->SelectBackground(random);
+}
+
 } // namespace tarvo

@@ -85,6 +85,7 @@ private:
 class GameBackground final : public Background {
 public:
     void SpinBackground(GameManagerState& gm) override;
+    void SelectBackground(GameManagerState& gm, bool random) override;
 };
 
 } // namespace tarvo

@@ -21,6 +21,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,7 @@ class Texture;
 
 namespace tarvo {
 
+struct GameDialogs;
 struct GameScreenObjects;
 
 // How the pieces of a drop leave the board (sound or parachute).
@@ -335,8 +337,27 @@ public:
     std::string TextTarget;
     bool HasTyped = false;
 
+    // Questions, messages and the windows.
+    using Action = std::function<void()>;
+    static constexpr std::string_view QUIT_TARVO_QUESTION = "Really Exit Tarvo?";
+    QUESTION QuestionType = QUESTION_ABORT;
     // The message screen's two lines, written by whoever enters MODE_MESSAGE.
     std::array<std::string, 2> MessageText;
+    // The actions of the last showing of each window; none when unset.
+    Action onInfoYesClickedEvent;
+    Action onInfoNoClickedEvent;
+    Action onInfoYesClickedEventTextMesh;
+    Action onInfoNoClickedEventTextMesh;
+    Action noAction; // the wooden popup's no
+    Action newTextEntryOkAction;
+    Action newTextEntryCancelAction;
+    // The windows, built on first use by the controller.
+    std::shared_ptr<GameDialogs> GameDialogsHeld;
+
+    // Pause: the mode the help returns to (the pause screen keeps PauseMode for its own return),
+    // and the pause menu's highlighted label.
+    GameMode HelpReturnMode = MODE_PLAYGAME;
+    int pauseMenuIndex = 0;
 
     // The saved game read by loadGameIntoMemory, until the resume restores it or its offer is
     // dismissed.

@@ -16,9 +16,8 @@ std::vector<std::string_view> GameSeams::Unwired() const
     check(goodies, "goodies");
     check(goodieShop, "goodieShop");
     check(background, "background");
-    check(messages, "messages");
     check(menus, "menus");
-    check(pause, "pause");
+    check(aimControls, "aimControls");
     check(pieceChart, "pieceChart");
     check(socialTourney, "socialTourney");
     check(onlineRecord, "onlineRecord");

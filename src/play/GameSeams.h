@@ -78,32 +78,15 @@ protected:
     ~Goodies() = default;
 };
 
-// The game screen's background: it spins when a board is cleared.
+// The game screen's background: it spins when a board is cleared, and the pause moves it on to
+// the next one (or a random one).
 class Background {
 public:
     virtual void SpinBackground(GameManagerState& gm) = 0;
+    virtual void SelectBackground(GameManagerState& gm, bool random) = 0;
 
 protected:
     ~Background() = default;
-};
-
-// The message windows over the game, and the screens of their modes.
-class MessageWindows {
-public:
-    virtual void ShowMessage(GameManagerState& gm, std::string_view text) = 0;
-    // A question with yes and no; exactly one of the answers runs, once the player chose.
-    virtual void AskPlayer(GameManagerState& gm, std::string_view text, std::function<void()> yes,
-                           std::function<void()> no) = 0;
-    // The pre-game popup with a text, whose play button runs `onPlay`.
-    virtual void ShowPreGamePopup(GameManagerState& gm, std::string_view text, std::function<void()> onPlay) = 0;
-    // One frame of the yes/no question (MODE_QUESTION), of the message screen (MODE_MESSAGE), and
-    // of the text entry (MODE_SCOREENTRY, MODE_GAMENUMBERENTRY, MODE_PLAYERNAMEENTRY, MODE_COMMENTENTRY).
-    virtual void DoQuestion(GameManagerState& gm) = 0;
-    virtual void DoMessage(GameManagerState& gm) = 0;
-    virtual void TextEntry(GameManagerState& gm) = 0;
-
-protected:
-    ~MessageWindows() = default;
 };
 
 // The menus between games: each frame of their modes runs their step; the menu's objects, shown or
@@ -120,32 +103,62 @@ public:
     virtual void HighScoreScreenBetweenGames(GameManagerState& gm) = 0;
     // One frame of the options page (MODE_OPTIONS).
     virtual void HandlePrefsPage(GameManagerState& gm) = 0;
+    // What the keys and the windows ask of the menus: the list menus' screen and highlights, the
+    // options' values, the settings screen, the left menu and its leaderboard, the start of a new
+    // game, the after-game leaderboard and the daily reward.
+    virtual void SetCurrentMenu(GameManagerState& gm, MenuScreen menu) = 0;
+    virtual int OptionMenuIndex(const GameManagerState& gm) const = 0;
+    virtual void StepMainMenuIndex(GameManagerState& gm, int by) = 0;
+    virtual void StepOptionMenuIndex(GameManagerState& gm, int by) = 0;
+    virtual void optionMenuToggleButton(GameManagerState& gm, bool toggleForward) = 0;
+    virtual void setOptionScreenValues(GameManagerState& gm) = 0;
+    virtual bool MainSettingsShown(const GameManagerState& gm) const = 0;
+    virtual void HideMainSettings(GameManagerState& gm) = 0;
+    virtual bool LeftMenuOpen(const GameManagerState& gm) const = 0;
+    virtual void CloseLeftMenu(GameManagerState& gm) = 0;
+    virtual void PressLeftMenuLeaderboardPlay(GameManagerState& gm) = 0;
+    virtual void HideLeftMenuPanelButtons(GameManagerState& gm) = 0;
+    virtual bool StartNewGameButtonShown(const GameManagerState& gm) const = 0;
+    virtual void PressStartNewGame(GameManagerState& gm) = 0;
+    virtual void DrawAfterGameLeaderboard(GameManagerState& gm) = 0;
+    virtual void OnLeaderboardPlayButtonClick(GameManagerState& gm) = 0;
+    virtual bool DailyRewardClaimShown(const GameManagerState& gm) const = 0;
+    virtual bool DailyRewardDoubleShown(const GameManagerState& gm) const = 0;
+    virtual void ClaimDailyReward(GameManagerState& gm) = 0;
+    virtual void DoubleDailyReward(GameManagerState& gm) = 0;
 
 protected:
     ~Menus() = default;
 };
 
-// Pausing a game: one frame of the pause screen (MODE_PAUSE), of the in-game pause
-// (MODE_PAUSE_GAME_PLAY), of the aim-sensitivity step (MODE_ADJUST_AIM_SENSITIVITY), or of the board
-// animating under a popup (MODE_PAUSE_GAMEPLAY_CONT_ANIM).
-// The wood settings and help panels in their in-game views slide in when the pause and help
-// screens show, and out when they go.
+// The wood settings and help panels in their in-game views: they slide in when the pause and help
+// screens show, and out when they go. The controller, whose windows they are, answers.
 class PauseScreens {
 public:
     virtual void gameSettings_SetActive(GameManagerState& gm, bool show) = 0;
     virtual void gameHelp_SetActive(GameManagerState& gm, bool show) = 0;
-    virtual void Paused(GameManagerState& gm) = 0;
-    virtual void PauseGamePlay(GameManagerState& gm) = 0;
-    virtual void AdjustAimerFlow(GameManagerState& gm) = 0;
-    virtual void pauseGamePlayConinueAnimations(GameManagerState& gm) = 0;
 
 protected:
     ~PauseScreens() = default;
 };
 
-// The piece chart, drawn each frame of MODE_CHART over the game screen.
+// The aim controls over a paused game, and the done of their sensitivity screen.
+class AimControls {
+public:
+    virtual bool AimControlsShown(const GameManagerState& gm) const = 0;
+    virtual void ShowAimControls(GameManagerState& gm) = 0;
+    virtual void DismissAimControls(GameManagerState& gm) = 0;
+    virtual void AimSensitivityDone(GameManagerState& gm) = 0;
+
+protected:
+    ~AimControls() = default;
+};
+
+// The piece chart: opened over the game (it goes back to the mode given), and drawn each frame
+// of MODE_CHART.
 class PieceChart {
 public:
+    virtual void OpenPieceChart(GameManagerState& gm, GameMode returnMode) = 0;
     virtual void TarvoChart(GameManagerState& gm) = 0;
 
 protected:
@@ -205,9 +218,9 @@ struct GameSeams {
     // What the goodies in play ask of the shop.
     GoodieShop* goodieShop = nullptr;
     Background* background = nullptr;
-    MessageWindows* messages = nullptr;
     Menus* menus = nullptr;
     PauseScreens* pause = nullptr;
+    AimControls* aimControls = nullptr;
     PieceChart* pieceChart = nullptr;
     SocialTourney* socialTourney = nullptr;
     OnlineRecord* onlineRecord = nullptr;

@@ -64,3 +64,16 @@ int Enter(int table, int score, std::string_view name, bool cheesy)
 }
 
 } // namespace tarvo::HighScores
+
+namespace tarvo {
+
+void Prefs::ClearCheesyScores(int table)
+{
+    std::vector<HighScores::Entry> entries = HighScores::Read(table);
+    const std::size_t places = entries.size();
+    std::erase_if(entries, [](const HighScores::Entry& entry) { return entry.cheesy; });
+    entries.resize(places, HighScores::Entry{0, PlayerData::NOBODY, false});
+    HighScores::Write(table, entries);
+}
+
+} // namespace tarvo

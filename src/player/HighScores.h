@@ -48,6 +48,9 @@ public:
     }();
     // Back to nine "none" ranks, as at the start of a run.
     static void Reset() { LastRanks.fill(HighScores::kNoRank); }
+    // Takes the scores made with help out of a difficulty's table: the others move up in their
+    // order and the places left at the bottom are empty.
+    static void ClearCheesyScores(int table);
 };
 
 } // namespace tarvo

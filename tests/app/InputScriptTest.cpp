@@ -130,7 +130,8 @@ TEST(InputScript, HandsTheGyroscopesRateToTheInputAndASizeToTheWindow)
 
 TEST(InputScript, FeedsEachFrameItsEventsInLineOrder)
 {
-    engine::InputScript script(engine::ParseInputScript("2 key a\n0 down 1 1\n2 tap 5 6\n0 move 3 3\n9 key b\n"));
+    engine::InputScript script(
+        engine::ParseInputScript("2 key a\n0 down 1 1\n2 tap 5 6\n0 move 3 3\n2 key Return\n2 key 7\n9 key b\n"));
     engine::Input input;
 
     input.BeginFrame();
@@ -147,6 +148,7 @@ TEST(InputScript, FeedsEachFrameItsEventsInLineOrder)
     input.BeginFrame();
     script.Apply(2, input);
     EXPECT_TRUE(input.GetKeyUp('a'));
+    EXPECT_EQ(input.TypedText(), "a7") << "a printable key types its character, Return types nothing";
     EXPECT_TRUE(input.MouseDown());
     EXPECT_TRUE(input.MouseUp());
     EXPECT_FALSE(input.MouseHeld());

@@ -61,8 +61,9 @@ TEST(SavedGameRun, ARunOutsidePlaySavesNothing)
 TEST(SavedGameRun, AGameSavedOnFocusLossAndThenLostLeavesNoSavedGame)
 {
     testsupport::TempDir dir;
-    // Focus goes and comes back early; then shots straight up on a full board lose the game.
-    const std::string script = "50 focus lost\n55 focus gained\n" + e2e::TapsEvery(60, 40, 2000);
+    // Focus goes and comes back early, and P plays on from the pause; then shots straight up on a
+    // full board lose the game.
+    const std::string script = "50 focus lost\n55 focus gained\n57 key p\n" + e2e::TapsEvery(60, 40, 2000);
     std::vector<std::string> prefs = kHardOnSixRows;
     prefs.back() = "numOfRows=11";
     const auto early = e2e::RunGame(dir, script, 58, prefs, "11");

@@ -29,7 +29,8 @@ TEST(TutorialEndRun, ALostTutorialGameOpensTheTournamentLobby)
     const auto game = dir / "game.png";
     const auto lobby = dir / "lobby.png";
     // Accept the privacy policy, then shots straight up (from below the lobby's board, where its
-    // rows do not reach) until the tutorial game is lost; a tap ends the wait after the loss.
+    // rows do not reach) until the tutorial game is lost; a tap ends the wait after the loss, and
+    // the next, on the backdrop of the try-again question, answers it no.
     const std::string script = "30 tap 640 626\n" + e2e::TapsEvery(200, 25, 700, 600, 700);
     const auto run = e2e::RunTarvoHeadless(dir, script, 800, {}, "7",
                                            {.intoGame = false,

@@ -186,6 +186,100 @@ TEST_F(EventSystem, AClickCatcherKeepsPressesFromTheControlsUnderItAndLeavesNoth
     EXPECT_EQ(clicks, 1);
 }
 
+// Writes down every pointer and selection event its object gets.
+class Recorder final : public engine::Component, public engine::PointerHandler, public engine::SelectionHandler {
+public:
+    explicit Recorder(std::vector<std::string>& log) : m_log(log) {}
+    void OnPointerDown(const engine::PointerEvent&) override { m_log.push_back("down"); }
+    void OnPointerUp(const engine::PointerEvent&) override { m_log.push_back("up"); }
+    void OnPointerClick(const engine::PointerEvent&) override { m_log.push_back("click"); }
+    void OnUpdateSelected() override { m_log.push_back("selected"); }
+    void OnDeselect() override { m_log.push_back("deselected"); }
+
+private:
+    std::vector<std::string>& m_log;
+};
+
+TEST_F(EventSystem, EveryHandlerOnThePressedObjectFollowsThePressAndALostFocusCancelsIt)
+{
+    std::vector<std::string> log;
+    auto& object = Box("Button", {0, 0}, {80, 40}).GetGameObject();
+    object.AddComponent<engine::Button>().AddListener([&log] { log.push_back("button"); });
+    object.AddComponent<Recorder>(log);
+    Tap({0, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"down", "up", "button", "click", "selected"}));
+
+    log.clear();
+    input.BeginFrame();
+    input.PressMouse(Pixel({0, 0}));
+    events->Process(input);
+    input.BeginFrame();
+    input.SetFocus(false);
+    events->Process(input);
+    // The release after the focus came back belongs to no press.
+    input.BeginFrame();
+    input.SetFocus(true);
+    input.ReleaseMouse(Pixel({0, 0}));
+    events->Process(input);
+    EXPECT_EQ(log, (std::vector<std::string>{"down", "selected", "up", "selected", "selected"}));
+}
+
+TEST_F(EventSystem, TheSelectedObjectIsToldEachFrameAndOnceWhenTheSelectionLeavesIt)
+{
+    std::vector<std::string> log;
+    auto& first = Box("First", {0, 0}, {80, 40}).GetGameObject();
+    auto& button = first.AddComponent<engine::Button>();
+    first.AddComponent<Recorder>(log);
+    auto& other = Box("Other", {0, 100}, {80, 40}).GetGameObject().AddComponent<engine::Button>();
+    events->SetSelected(&button);
+    events->Process(input);
+    events->Process(input);
+    first.SetActive(false);
+    events->Process(input); // an inactive selection is not told
+    first.SetActive(true);
+    events->SetSelected(&other);
+    events->Process(input);
+    EXPECT_EQ(log, (std::vector<std::string>{"selected", "selected", "deselected"}));
+}
+
+TEST_F(EventSystem, WhileSomethingInFrontTakesTheInputNoButtonAnswersAndAHeldPressIsLetGo)
+{
+    std::vector<std::string> log;
+    auto& object = Box("Button", {0, 0}, {80, 40}).GetGameObject();
+    auto& button = object.AddComponent<engine::Button>();
+    button.AddListener([&log] { log.push_back("button"); });
+    object.AddComponent<Recorder>(log);
+    bool inFront = false;
+    events->SetInputBlocker([&inFront] { return inFront; });
+    input.BeginFrame();
+    input.PressMouse(Pixel({0, 0}));
+    events->Process(input);
+    inFront = true;
+    input.BeginFrame();
+    input.ReleaseMouse(Pixel({0, 0}));
+    events->Process(input);
+    Tap({0, 0});
+    Key(engine::key::Return);
+    EXPECT_EQ(log, (std::vector<std::string>{"down", "selected", "up"}));
+    inFront = false;
+    Key(engine::key::Return);
+    EXPECT_EQ(log.back(), "button");
+}
+
+TEST_F(EventSystem, AnElementBroughtInFrontOfItsSiblingsTakesThePointer)
+{
+    auto& under = Box("Under", {0, 0}, {80, 40}).GetGameObject();
+    int clicks = 0;
+    under.AddComponent<engine::Button>().AddListener([&clicks] { ++clicks; });
+    Box("Cover", {0, 0}, {400, 300});
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 0);
+    under.SetAsLastSibling();
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(canvas->Children().back().get(), &under);
+}
+
 TEST_F(EventSystem, RaycastListsWhatLiesUnderThePointerTopmostFirst)
 {
     Box("Back", {0, 0}, {200, 200});

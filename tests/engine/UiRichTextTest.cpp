@@ -90,8 +90,25 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"BadColourStillPairsWithItsClose", "<color=red>a<color=zzz>b</color>c</color>d",
                    "[a|#ff0000ff][b|#ff0000ff][c|#ff0000ff][d]"},
         MarkupCase{"BadSizeKeepsTheSize", "<size=huge>a</size>b", "[a][b]"},
-        MarkupCase{"SpriteWithoutAName", "<sprite>x", "[x]"}),
+        MarkupCase{"SpriteWithoutAName", "<sprite>x", "[x]"},
+        MarkupCase{"NoParseKeepsTagsAsText", "<b>a<noparse><color=red>b</noparse></b>", "[a<color=red>b|b]"},
+        MarkupCase{"NoParseLeftOpenRunsToTheEnd", "<NOPARSE><b>x", "[<b>x]"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RichTextEscape, ATypedTextShowsExactlyAsTypedWhateverTagsItHolds)
+{
+    for (const std::string typed :
+         {"Jake", "<b>bold</b>", "a</noparse><color=red>b", "</NOPARSE></noparse>", "<", ""}) {
+        std::string shown;
+        for (const auto& span : engine::ParseRichText("<b>" + engine::EscapeRichText(typed) + "</b>")) {
+            EXPECT_FALSE(span.sprite);
+            EXPECT_TRUE(span.bold) << typed;
+            EXPECT_FALSE(span.color) << typed;
+            shown += span.text;
+        }
+        EXPECT_EQ(shown, typed);
+    }
+}
 
 // Every character is half its size wide and its size high.
 engine::Vec2 FakeMeasure(std::string_view text, const engine::TextStyle& style)

@@ -1,6 +1,11 @@
-// Toggles and sliders: set with or without their change event, clamping, presses and drags.
+// Toggles, sliders and text fields: set with or without their change event, clamping, presses,
+// drags and typing.
 #include "UiFixture.h"
 
+#include "engine/input/KeyCodes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
@@ -134,6 +139,79 @@ TEST_F(Widgets, DraggingAlongTheTrackSetsTheValueAndMovesTheFillAndHandle)
     slider.SetValueWithoutNotify(0.5f);
     EXPECT_FLOAT_EQ(fill.anchorMax.x, 0.5f);
     EXPECT_FLOAT_EQ(handle.anchorMax.x, 0.5f);
+}
+
+} // namespace
+
+namespace {
+
+class TextField : public Widgets {
+protected:
+    TextField()
+    {
+        auto& rect = Box("Field", {0, 0}, {200, 40});
+        field = &rect.GetGameObject().AddComponent<engine::InputField>();
+        auto& shown = scene.CreateObject("Text", &rect.GetGameObject());
+        shown.AddComponent<engine::RectTransform>();
+        label = &shown.AddComponent<engine::Label>();
+        field->SetTextComponent(label);
+        field->AddValueChangedListener([this](const std::string& text) { changes.push_back(text); });
+        field->AddSubmitListener([this](const std::string& text) { submitted.push_back(text); });
+    }
+    // One frame in which the keys are released and the text typed.
+    void Type(const std::string& typed, std::vector<int> keys = {})
+    {
+        input.BeginFrame();
+        for (const int key : keys) {
+            input.PressKey(key);
+            input.ReleaseKey(key);
+        }
+        input.TypeText(typed);
+        events->Process(input);
+    }
+
+    engine::InputField* field = nullptr;
+    engine::Label* label = nullptr;
+    std::vector<std::string> changes;
+    std::vector<std::string> submitted;
+};
+
+TEST_F(TextField, TakesTypedTextOnlyWhileSelectedAndEditsItByCharacters)
+{
+    Type("ignored");
+    EXPECT_EQ(field->Text(), "");
+    events->SetSelected(field);
+    Type("J\u00f6r");
+    Type("\xf0\x9f\x8e\xb2\t"); // a die, then a tab, which is no character of a name
+    EXPECT_EQ(field->Text(), "J\u00f6r\xf0\x9f\x8e\xb2");
+    Type("", {engine::key::Backspace});
+    Type("", {engine::key::Backspace});
+    EXPECT_EQ(field->Text(), "J\u00f6");
+    EXPECT_EQ(changes, (std::vector<std::string>{"J\u00f6r", "J\u00f6r\xf0\x9f\x8e\xb2", "J\u00f6r", "J\u00f6"}));
+    Type(" x", {engine::key::Space});
+    EXPECT_EQ(field->Text(), "J\u00f6 x");
+    EXPECT_TRUE(submitted.empty()) << "Space is a character here, not a press";
+    Type("", {engine::key::Return});
+    EXPECT_EQ(submitted, (std::vector<std::string>{"J\u00f6 x"}));
+    events->SetSelected(nullptr);
+    EXPECT_EQ(label->Text(), "J\u00f6 x") << "no caret once the field is left";
+}
+
+TEST_F(TextField, ALimitCountsCharactersAndCodeSetsTheTextWithOrWithoutItsEvent)
+{
+    field->SetCharacterLimit(3);
+    field->SetTextWithoutNotify("\u00e9\u00e9\u00e9\u00e9");
+    EXPECT_EQ(field->Text(), "\u00e9\u00e9\u00e9");
+    EXPECT_TRUE(changes.empty());
+    events->SetSelected(field);
+    Type("z");
+    EXPECT_EQ(field->Text(), "\u00e9\u00e9\u00e9");
+    field->SetText("ab");
+    EXPECT_EQ(changes, (std::vector<std::string>{"ab"}));
+    field->SetInteractable(false);
+    Type("c", {engine::key::Return});
+    EXPECT_EQ(field->Text(), "ab");
+    EXPECT_TRUE(submitted.empty());
 }
 
 } // namespace

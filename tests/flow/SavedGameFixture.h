@@ -128,10 +128,14 @@ public:
     }
 
     // What the engine does when the application loses focus and gets it back.
+    // A game in play waits on the pause screen meanwhile; the player then plays on.
     void LoseAndRegainFocus()
     {
         run->s.scene.BroadcastApplicationPause(true);
         run->s.scene.BroadcastApplicationPause(false);
+        if (gm().Mode == tarvo::MODE_PAUSE) {
+            gm().OnPauseResumeGameButtonClick();
+        }
     }
 
     TempDir folder;

@@ -16,21 +16,37 @@ namespace {
 
 using namespace tarvo;
 
-// What the switches ask of the menus and the pause screen, which are not built yet: recorded in
-// place of the placeholder, which only logs.
+// What the switches ask of the menus, which are not built yet, and of the pause screen's panels:
+// recorded in place of the placeholder, which only logs, and of the controller.
 struct Panels final : PauseScreens, Menus {
     void gameSettings_SetActive(GameManagerState& /*gm*/, bool show) override { settings.push_back(show); }
     void gameHelp_SetActive(GameManagerState& /*gm*/, bool show) override { help.push_back(show); }
     void CloseClassicPopup(GameManagerState& /*gm*/) override { ++classicClosed; }
     void ShowPanelButtons(GameManagerState& /*gm*/, bool show) override { panelButtons.push_back(show); }
-    void Paused(GameManagerState& /*gm*/) override {}
-    void PauseGamePlay(GameManagerState& /*gm*/) override {}
-    void AdjustAimerFlow(GameManagerState& /*gm*/) override {}
-    void pauseGamePlayConinueAnimations(GameManagerState& /*gm*/) override {}
     void BetweenGames(GameManagerState& /*gm*/) override {}
     void ShowSplashScreen(GameManagerState& /*gm*/) override {}
     void HighScoreScreenBetweenGames(GameManagerState& /*gm*/) override {}
     void HandlePrefsPage(GameManagerState& /*gm*/) override {}
+    void SetCurrentMenu(GameManagerState& /*gm*/, MenuScreen /*menu*/) override {}
+    int OptionMenuIndex(const GameManagerState& /*gm*/) const override { return 0; }
+    void StepMainMenuIndex(GameManagerState& /*gm*/, int /*by*/) override {}
+    void StepOptionMenuIndex(GameManagerState& /*gm*/, int /*by*/) override {}
+    void optionMenuToggleButton(GameManagerState& /*gm*/, bool /*toggleForward*/) override {}
+    void setOptionScreenValues(GameManagerState& /*gm*/) override {}
+    bool MainSettingsShown(const GameManagerState& /*gm*/) const override { return false; }
+    void HideMainSettings(GameManagerState& /*gm*/) override {}
+    bool LeftMenuOpen(const GameManagerState& /*gm*/) const override { return false; }
+    void CloseLeftMenu(GameManagerState& /*gm*/) override {}
+    void PressLeftMenuLeaderboardPlay(GameManagerState& /*gm*/) override {}
+    void HideLeftMenuPanelButtons(GameManagerState& /*gm*/) override {}
+    bool StartNewGameButtonShown(const GameManagerState& /*gm*/) const override { return false; }
+    void PressStartNewGame(GameManagerState& /*gm*/) override {}
+    void DrawAfterGameLeaderboard(GameManagerState& /*gm*/) override {}
+    void OnLeaderboardPlayButtonClick(GameManagerState& /*gm*/) override {}
+    bool DailyRewardClaimShown(const GameManagerState& /*gm*/) const override { return false; }
+    bool DailyRewardDoubleShown(const GameManagerState& /*gm*/) const override { return false; }
+    void ClaimDailyReward(GameManagerState& /*gm*/) override {}
+    void DoubleDailyReward(GameManagerState& /*gm*/) override {}
     std::vector<bool> settings;
     std::vector<bool> help;
     int classicClosed = 0;

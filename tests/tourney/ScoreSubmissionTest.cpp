@@ -5,6 +5,9 @@
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Log.h"
 #include "engine/services/TournamentPlatform.h"
+#include "engine/ui/Label.h"
+#include "flow/GameDialogs.h"
+#include "flow/ui/ButtonExt.h"
 #include "support/TempDir.h"
 #include "tourney/ArenaCrossPlatformTarvoBridge.h"
 
@@ -142,11 +145,17 @@ TEST_F(FinalScoreSubmission, WhenEveryTryFailsNothingIsCountedAndTheLogSaysWhatH
     EXPECT_EQ(platform.submitted.size(), static_cast<std::size_t>(ScoreSubmission::kAttempts));
     EXPECT_TRUE(platform.counted.empty());
     EXPECT_FALSE(gm.ArenaScoreCounted);
-    EXPECT_EQ(platform.results, std::vector<int>{4321}) << "the results show it as not submitted";
-    EXPECT_EQ(platform.returns, 0);
     const auto lines = NotSubmitted();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "the final score 4321 was not submitted after 3 tries; the match does not count it");
+    // The player reads it on the message window; its OK brings the results.
+    GameDialogs& d = gm.Dialogs();
+    ASSERT_TRUE(d.InfoContainer->ActiveInHierarchy());
+    EXPECT_EQ(d.InfoLabel->Text(), ScoreSubmission::kNotSubmittedMessage);
+    EXPECT_TRUE(platform.results.empty());
+    d.InfoOkButton.button->Invoke();
+    EXPECT_EQ(platform.results, std::vector<int>{4321}) << "the results show it as not submitted";
+    EXPECT_EQ(platform.returns, 0);
 }
 
 TEST_F(FinalScoreSubmission, WithoutAPlatformTheScoreIsNotCounted)
@@ -259,10 +268,13 @@ TEST_F(SubmissionToThePlatform, WhenEveryTryFailsNothingIsCountedAndTheResultsSa
         platform->ScriptSubmissionFailure("the platform is down");
     }
     gm.TryToSubmitScoreToArena();
-    RunUntil([this] {
+    const GameDialogs& d = gm.Dialogs();
+    RunUntil([this, &d] {
         return gm.ArenaSubmitAttempts >= ScoreSubmission::kAttempts && dispatcher.Pending() == 0 &&
-               platform->CurrentScreen() == engine::TournamentPlatform::Screen::Results;
+               d.InfoContainer->ActiveInHierarchy();
     });
+    EXPECT_EQ(d.InfoLabel->Text(), ScoreSubmission::kNotSubmittedMessage);
+    d.InfoOkButton.button->Invoke();
     EXPECT_EQ(gm.ArenaSubmitAttempts, ScoreSubmission::kAttempts);
     EXPECT_FALSE(gm.ArenaScoreCounted);
     EXPECT_EQ(platform->CurrentScreen(), engine::TournamentPlatform::Screen::Results);

@@ -1,7 +1,12 @@
-// The end of the tutorial game: without its question window or pre-game popup it goes on as their
-// default answer would, on to the tournament platform.
+// The end of the tutorial game: a lost one asks whether to try again, a won one shows its closing
+// popup, and their no and play go on to the tournament platform.
+#include "engine/ui/Label.h"
+#include "engine/ui/RichText.h"
+#include "flow/GameDialogs.h"
 #include "flow/GameManagerFixture.h"
 #include "flow/SummaryPopup.h"
+#include "flow/ui/ButtonExt.h"
+#include "flow/ui/WoodYesNoPopUp.h"
 #include "tourney/ArenaCrossPlatformTarvoBridge.h"
 
 #include <gtest/gtest.h>
@@ -31,17 +36,34 @@ struct TutorialEnd {
     }
 };
 
-TEST(TutorialEnd, WithoutItsWindowsTheTutorialGameLeadsOnToThePlatform)
+TEST(TutorialEnd, ALostTutorialAsksToTryAgainAndItsNoLeadsOnToThePlatform)
 {
-    for (const bool won : {false, true}) {
-        TutorialEnd t;
-        t.End(won);
-        EXPECT_EQ(t.gm.Mode, MODE_DO_NOTHING) << won;
-        EXPECT_TRUE(PlayerData::TutorialCompleted()) << won;
-        EXPECT_TRUE(ArenaCrossPlatformTarvoBridge::WasArenaLaunched()) << won;
-        EXPECT_FALSE(t.gm.PreGamePopupShowing) << won;
-        EXPECT_EQ(t.gm.GetSummaryPopup().GetPhase(), SummaryPopup::Phase::Hidden) << won;
-    }
+    TutorialEnd t;
+    t.End(false);
+    EXPECT_EQ(t.gm.Mode, MODE_DO_NOTHING);
+    WoodUI_YesNoPopUp& popup = *t.gm.Dialogs().woodPopup;
+    ASSERT_TRUE(popup.Shown());
+    EXPECT_EQ(popup.MessageText->Text(), "Tutorial not complete.\n\nTry again?");
+    EXPECT_FALSE(ArenaCrossPlatformTarvoBridge::WasArenaLaunched());
+    popup.NoButton->Invoke();
+    EXPECT_TRUE(PlayerData::TutorialCompleted());
+    EXPECT_TRUE(ArenaCrossPlatformTarvoBridge::WasArenaLaunched());
+    EXPECT_EQ(t.gm.GetSummaryPopup().GetPhase(), SummaryPopup::Phase::Hidden);
+}
+
+TEST(TutorialEnd, AWonTutorialShowsItsClosingPopupWhosePlayLeadsOnToThePlatform)
+{
+    TutorialEnd t;
+    t.End(true);
+    GameDialogs& d = t.gm.Dialogs();
+    ASSERT_TRUE(d.InfoContainerTextMesh->ActiveInHierarchy());
+    EXPECT_EQ(d.InfoOkButtonTextMesh.caption->Text(), "Play");
+    EXPECT_TRUE(t.gm.PreGamePopupShowing);
+    EXPECT_FALSE(ArenaCrossPlatformTarvoBridge::WasArenaLaunched());
+    d.InfoOkButtonTextMesh.button->Invoke();
+    EXPECT_FALSE(t.gm.PreGamePopupShowing);
+    EXPECT_TRUE(PlayerData::TutorialCompleted());
+    EXPECT_TRUE(ArenaCrossPlatformTarvoBridge::WasArenaLaunched());
 }
 
 TEST(TutorialEnd, AWonTutorialSaysSoInItsPopup)

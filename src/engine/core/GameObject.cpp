@@ -3,6 +3,8 @@
 
 #include "engine/core/Scene.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Scene& Component::GetScene() const
@@ -121,6 +123,17 @@ void GameObject::Attach(std::unique_ptr<Component> component)
             added.OnEnable();
         }
     }
+}
+
+void GameObject::SetAsLastSibling()
+{
+    if (!m_parent) {
+        return;
+    }
+    auto& siblings = m_parent->m_children;
+    const auto self =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& each) { return each.get() == this; });
+    std::rotate(self, self + 1, siblings.end());
 }
 
 GameObject* GameObject::FindChild(const std::string& name) const

@@ -33,6 +33,9 @@ public:
     Scene& GetScene() const { return m_scene; }
     GameObject* Parent() const { return m_parent; }
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return m_children; }
+    // Moves it after its siblings, so it is drawn over them and in front for the pointer; a root
+    // object keeps its place.
+    void SetAsLastSibling();
 
     bool ActiveSelf() const { return m_active; }
     bool ActiveInHierarchy() const;

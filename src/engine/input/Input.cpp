@@ -8,6 +8,7 @@ namespace engine {
 void Input::BeginFrame()
 {
     m_released.clear();
+    m_typed.clear();
     m_mouseDown = false;
     m_mouseUp = false;
     m_touches.clear();

@@ -1,4 +1,5 @@
-// Input of one frame: released and held keys, the mouse, touches, focus changes and the gyroscope.
+// Input of one frame: released and held keys, typed text, the mouse, touches, focus changes and the
+// gyroscope.
 // Positions are in window pixels, origin at the top left, y growing downwards.
 #pragma once
 
@@ -6,6 +7,8 @@
 
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -45,8 +48,11 @@ public:
     void MoveMouse(Vec2 position);
     void ReleaseMouse(Vec2 position);
     void SetFocus(bool focused);
+    // Text typed in this frame, UTF-8 (what the keys wrote, in the keyboard's layout).
+    void TypeText(std::string_view utf8) { m_typed += utf8; }
 
     const std::vector<int>& KeysReleased() const { return m_released; }
+    const std::string& TypedText() const { return m_typed; }
     bool GetKeyUp(int code) const;
     bool GetKey(int code) const { return m_held.contains(code); }
 
@@ -67,6 +73,7 @@ public:
 
 private:
     std::vector<int> m_released;
+    std::string m_typed;
     std::set<int> m_held;
     bool m_mouseDown = false;
     bool m_mouseHeld = false;

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class Button final : public Selectable {
+class Button : public Selectable {
 public:
     void AddListener(std::function<void()> listener) { m_listeners.push_back(std::move(listener)); }
     void RemoveAllListeners() { m_listeners.clear(); }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace engine {
 
@@ -34,8 +35,47 @@ void EventSystem::Update()
     }
 }
 
+namespace {
+
+// Every usable handler of the object that holds `first`, `first` leading.
+std::vector<PointerHandler*> HandlersWith(PointerHandler& first)
+{
+    std::vector<PointerHandler*> handlers{&first};
+    const auto* component = dynamic_cast<const Component*>(&first);
+    if (!component) {
+        return handlers;
+    }
+    for (const auto& each : component->GetGameObject().Components()) {
+        auto* handler = dynamic_cast<PointerHandler*>(each.get());
+        if (handler && handler != &first && each->IsActiveAndEnabled() && handler->TakesPointer()) {
+            handlers.push_back(handler);
+        }
+    }
+    return handlers;
+}
+
+template <class Handler> std::vector<Handler*> HandlersOn(const GameObject& object)
+{
+    std::vector<Handler*> handlers;
+    for (const auto& each : object.Components()) {
+        if (auto* handler = dynamic_cast<Handler*>(each.get())) {
+            handlers.push_back(handler);
+        }
+    }
+    return handlers;
+}
+
+} // namespace
+
 void EventSystem::Process(const Input& input)
 {
+    const bool blocked = m_blocked && m_blocked();
+    if ((blocked || input.FocusChange() == false) && !m_pressed.empty()) {
+        PointerUp(PointerEvent{input.MousePosition()}, false);
+    }
+    if (blocked) {
+        return;
+    }
     for (const Touch& touch : input.Touches()) {
         if (touch.fingerId != 0) {
             continue;
@@ -46,8 +86,10 @@ void EventSystem::Process(const Input& input)
             PointerDown(event);
             break;
         case TouchPhase::Moved:
-            if (PointerHandler* pressed = m_pressed.Get()) {
-                pressed->OnDrag(event);
+            for (const auto& held : m_pressed) {
+                if (PointerHandler* pressed = held.Get()) {
+                    pressed->OnDrag(event);
+                }
             }
             break;
         case TouchPhase::Ended:
@@ -58,6 +100,7 @@ void EventSystem::Process(const Input& input)
             break;
         }
     }
+    UpdateSelected();
     if (!m_sendNavigation) {
         return;
     }
@@ -76,8 +119,12 @@ void EventSystem::Process(const Input& input)
             Navigate(MoveDirection::Right);
             break;
         case key::Return:
-        case key::Space:
             Submit();
+            break;
+        case key::Space:
+            if (const Selectable* current = Selected(); !current || !current->TakesText()) {
+                Submit();
+            }
             break;
         default:
             break;
@@ -150,8 +197,8 @@ PointerHandler* EventSystem::HandlerAt(Vec2 windowPixel) const
 
 void EventSystem::PointerDown(const PointerEvent& event)
 {
+    m_pressed.clear();
     PointerHandler* handler = HandlerAt(event.position);
-    m_pressed = Held<PointerHandler>(handler);
     auto* selectable = dynamic_cast<Selectable*>(handler);
     // A press on anything that cannot be selected leaves nothing selected.
     if (!selectable || !selectable->IsUsable()) {
@@ -160,22 +207,43 @@ void EventSystem::PointerDown(const PointerEvent& event)
     if (!handler) {
         return;
     }
-    handler->OnPointerDown(event);
-    if (selectable && m_pressed.Get() && selectable->IsUsable()) {
+    for (PointerHandler* each : HandlersWith(*handler)) {
+        m_pressed.emplace_back(each);
+    }
+    for (const auto& held : std::vector(m_pressed)) {
+        if (PointerHandler* pressed = held.Get()) {
+            pressed->OnPointerDown(event);
+        }
+    }
+    if (selectable && !m_pressed.empty() && m_pressed.front().Get() && selectable->IsUsable()) {
         SetSelected(selectable);
     }
 }
 
 void EventSystem::PointerUp(const PointerEvent& event, bool click)
 {
-    PointerHandler* pressed = m_pressed.Get();
-    m_pressed = {};
-    if (!pressed) {
-        return;
+    const auto pressed = std::exchange(m_pressed, {});
+    for (const auto& held : pressed) {
+        if (PointerHandler* handler = held.Get()) {
+            handler->OnPointerUp(event);
+        }
     }
-    pressed->OnPointerUp(event);
-    if (click && HandlerAt(event.position) == pressed) {
-        pressed->OnPointerClick(event);
+    PointerHandler* first = pressed.empty() ? nullptr : pressed.front().Get();
+    if (click && first && HandlerAt(event.position) == first) {
+        for (const auto& held : pressed) {
+            if (PointerHandler* handler = held.Get()) {
+                handler->OnPointerClick(event);
+            }
+        }
+    }
+}
+
+void EventSystem::UpdateSelected()
+{
+    if (const Selectable* selected = Selected(); selected && selected->IsActiveAndEnabled()) {
+        for (SelectionHandler* handler : HandlersOn<SelectionHandler>(selected->GetGameObject())) {
+            handler->OnUpdateSelected();
+        }
     }
 }
 
@@ -193,6 +261,9 @@ void EventSystem::SetSelected(Selectable* selectable)
     m_selected = Held<Selectable>(selectable);
     if (previous) {
         previous->SetSelectedState(false);
+        for (SelectionHandler* handler : HandlersOn<SelectionHandler>(previous->GetGameObject())) {
+            handler->OnDeselect();
+        }
     }
     if (selectable) {
         selectable->SetSelectedState(true);

@@ -1,6 +1,7 @@
 // The user interface's input: sends the pointer to the topmost element under it, keeps the
-// current selection and moves it with the arrow keys, and presses the selection on Return or
-// Space. It also holds the scene's click hook that every button press runs first.
+// current selection (telling its object each frame that it is selected, and when it no longer
+// is) and moves it with the arrow keys, and presses the selection on Return or Space. It also
+// holds the scene's click hook that every button press runs first.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -44,6 +45,10 @@ public:
     // Whether the arrow keys, Return and Space act on the selection; on by default.
     void SetSendNavigationEvents(bool send) { m_sendNavigation = send; }
 
+    // While it answers true, the pointer and the keys belong to something in front of the user
+    // interface (a press held is let go without a click).
+    void SetInputBlocker(std::function<bool()> blocked) { m_blocked = std::move(blocked); }
+
     // Runs before the listeners of every button press (the game plays its click sound here).
     void SetClickHook(std::function<void()> hook) { m_clickHook = std::move(hook); }
     void RunClickHook() const;
@@ -59,12 +64,15 @@ private:
     };
     void PointerDown(const PointerEvent& event);
     void PointerUp(const PointerEvent& event, bool click);
+    void UpdateSelected();
     std::vector<Selectable*> Candidates(const Selectable* except) const;
 
-    Held<PointerHandler> m_pressed;
+    // The handlers of the pressed object, the one the press went to first.
+    std::vector<Held<PointerHandler>> m_pressed;
     Held<Selectable> m_selected;
     bool m_sendNavigation = true;
     std::function<void()> m_clickHook;
+    std::function<bool()> m_blocked;
 };
 
 } // namespace engine

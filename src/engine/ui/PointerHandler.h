@@ -16,9 +16,10 @@ struct PointerEvent {
 };
 
 // Mixed into a component that takes presses: the event system sends a press to the first
-// handler found from the topmost element under the pointer up through its parents, then the
-// drags and the release of that press to the same handler, and a click when the release is
-// over it again.
+// handler found from the topmost element under the pointer up through its parents (and to every
+// other handler on that object), then the drags and the release of that press to the same
+// handlers, and a click when the release is over the first again. A press is cancelled (released
+// without a click) when the window loses the focus.
 class PointerHandler {
 public:
     virtual ~PointerHandler() = default;
@@ -35,6 +36,15 @@ public:
 
 private:
     std::shared_ptr<const int> m_alive = std::make_shared<const int>(0);
+};
+
+// Mixed into a component that follows the selection of its object: each frame while its object
+// is selected, and once when the selection leaves it.
+class SelectionHandler {
+public:
+    virtual ~SelectionHandler() = default;
+    virtual void OnUpdateSelected() {}
+    virtual void OnDeselect() {}
 };
 
 // The pixel's place in the rectangle, from its bottom left corner in its own units (y up);

@@ -12,6 +12,9 @@ namespace {
 
 // Longer than any tag we read: a "<" this far from its ">" is text.
 constexpr std::size_t kLongestTag = 256;
+constexpr std::string_view kNoParse = "noparse";
+constexpr std::string_view kNoParseEnd = "</noparse>";
+constexpr std::string_view kNoParseStart = "<noparse>";
 
 std::string Lower(std::string_view text)
 {
@@ -91,6 +94,10 @@ public:
                 const bool whole = close != std::string_view::npos && close - i <= kLongestTag && close > i + 1;
                 const std::string_view inside = whole ? markup.substr(i + 1, close - i - 1) : std::string_view{};
                 const unsigned char first = inside.empty() ? 0 : static_cast<unsigned char>(inside.front());
+                if (whole && Lower(inside) == kNoParse) {
+                    i = Literal(markup, close + 1);
+                    continue;
+                }
                 if (whole && (std::isalpha(first) || first == '/') && inside.find('<') == std::string_view::npos) {
                     Tag(inside);
                     i = close + 1;
@@ -105,6 +112,20 @@ public:
     }
 
 private:
+    // Text from `from` up to the closing </noparse> (or the end) taken as it stands; returns where
+    // reading goes on.
+    std::size_t Literal(std::string_view markup, std::size_t from)
+    {
+        const std::string lower = Lower(markup.substr(from));
+        const std::size_t end = lower.find(kNoParseEnd);
+        if (end == std::string::npos) {
+            m_text.append(markup.substr(from));
+            return markup.size();
+        }
+        m_text.append(markup.substr(from, end));
+        return from + end + kNoParseEnd.size();
+    }
+
     RichSpan Style() const
     {
         RichSpan span;
@@ -227,6 +248,24 @@ std::optional<int> HexDigit(char c)
 std::vector<RichSpan> ParseRichText(std::string_view markup)
 {
     return Reader{}.Read(markup);
+}
+
+std::string EscapeRichText(std::string_view text)
+{
+    // A closing tag inside the text is split so that it reads as text: "<" on its own, then the rest.
+    const std::string lower = Lower(text);
+    std::string escaped(kNoParseStart);
+    std::size_t at = 0;
+    for (std::size_t end = lower.find(kNoParseEnd); end != std::string::npos; end = lower.find(kNoParseEnd, at)) {
+        escaped.append(text.substr(at, end - at));
+        escaped.append("<");
+        escaped.append(kNoParseEnd);
+        escaped.append(kNoParseStart);
+        at = end + 1;
+    }
+    escaped.append(text.substr(at));
+    escaped.append(kNoParseEnd);
+    return escaped;
 }
 
 std::optional<Color> ParseRichColor(std::string_view value)

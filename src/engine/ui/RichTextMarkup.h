@@ -1,6 +1,7 @@
 // The markup of rich text: <b> <u> <color=..> <size=..> <sprite ..> <link=..> and their closing
-// tags, read into runs of one style. Unknown tags are dropped; anything that is not a whole tag
-// (a lone "<", a tag left open) stays as text.
+// tags, read into runs of one style; what stands between <noparse> and </noparse> is text as it
+// is. Unknown tags are dropped; anything that is not a whole tag (a lone "<", a tag left open)
+// stays as text.
 #pragma once
 
 #include "engine/render/Color.h"
@@ -35,6 +36,8 @@ struct RichSpan {
 };
 
 std::vector<RichSpan> ParseRichText(std::string_view markup);
+// Markup that shows the text exactly as it is (a name the player typed, say), tags and all.
+std::string EscapeRichText(std::string_view text);
 
 // "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a colour name (black, blue, green, orange, purple,
 // red, white, yellow); empty when it is neither.

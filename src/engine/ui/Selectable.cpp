@@ -3,6 +3,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/RichText.h"
 
 namespace engine {
@@ -49,6 +50,12 @@ void Selectable::SetSelectedState(bool selected)
     RefreshLook();
 }
 
+void Selectable::SetPressedLook(bool pressed)
+{
+    m_pressed = pressed && m_interactable;
+    RefreshLook();
+}
+
 void Selectable::OnPointerDown(const PointerEvent& /*event*/)
 {
     if (m_interactable) {
@@ -72,7 +79,7 @@ void Selectable::RefreshLook()
                        : m_pressed     ? m_colors.pressed
                        : m_selected    ? m_colors.selected
                                        : m_colors.normal;
-    if (!Tint<Image>(m_target, look) && !Tint<Label>(m_target, look)) {
+    if (!Tint<Image>(m_target, look) && !Tint<Label>(m_target, look) && !Tint<Panel>(m_target, look)) {
         Tint<RichText>(m_target, look);
     }
 }

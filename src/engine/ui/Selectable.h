@@ -32,19 +32,23 @@ public:
     // Active, enabled and interactable.
     bool IsUsable() const { return IsActiveAndEnabled() && m_interactable; }
 
-    // The graphic (an Image, Label or RichText) that shows the state colours; none by default.
+    // The graphic (an Image, Panel, Label or RichText) that shows the state colours; none by default.
     // It must live as long as this control (usually it is on the same object or a child).
     void SetTargetGraphic(RenderComponent* graphic);
     void SetColors(const SelectableColors& colors);
     bool IsSelected() const { return m_selected; }
     bool IsPressed() const { return m_pressed; }
+    // Shows or ends the pressed look without a press (a press made from code).
+    void SetPressedLook(bool pressed);
 
     // From the event system.
     void SetSelectedState(bool selected);
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
-    // Return or Space while selected.
+    // Return, or Space unless it takes text, while selected.
     virtual void OnSubmit() {}
+    // A control the player types into: Space is a character to it.
+    virtual bool TakesText() const { return false; }
     // An arrow key while selected; true when the control used it (a slider steps its value),
     // false to let the selection move.
     virtual bool OnMove(MoveDirection /*direction*/) { return false; }

@@ -33,6 +33,7 @@ constexpr std::array<NamedKey, 8> kNamedKeys{{
     {"down", key::Down},
 }};
 
+constexpr int kDelete = 127;
 // Codes beyond this are no key the game knows of.
 constexpr int kLargestKeyCode = 65535;
 // The largest window side a script may ask for.
@@ -245,6 +246,10 @@ void InputScript::Apply(std::int64_t frame, Input& input, const Resize& resize)
         case ScriptEvent::Kind::Key:
             input.PressKey(event.key);
             input.ReleaseKey(event.key);
+            // A printable key also types its character, as on a keyboard.
+            if (event.key >= key::Space && event.key < kDelete) {
+                input.TypeText(std::string(1, static_cast<char>(event.key)));
+            }
             break;
         case ScriptEvent::Kind::Focus:
             input.SetFocus(event.focused);

@@ -114,6 +114,9 @@ void SdlBackend::PollEvents(Input& input, Screen& screen)
                 input.ReleaseKey(*code);
             }
             break;
+        case SDL_TEXTINPUT:
+            input.TypeText(event.text.text);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) {
                 input.PressMouse(m_impl->ToPixels(event.button.x, event.button.y));

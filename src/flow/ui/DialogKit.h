@@ -1,0 +1,102 @@
+// Building blocks of the game's windows: a canvas over the safe area in front of the game, wood
+// boards and buttons painted at the size they are drawn at, texts, tints, and boxes that take
+// another shape on a screen taller than wide.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Color.h"
+#include "engine/render/Renderer.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Image;
+class Label;
+class RectTransform;
+class RichText;
+class Scene;
+class Texture;
+} // namespace engine
+
+namespace tarvo {
+
+class ButtonExt;
+
+namespace DialogKit {
+
+inline constexpr engine::Color kCream{1.0f, 0.95f, 0.82f, 1.0f};
+inline constexpr engine::Color kYellow{1.0f, 0.9f, 0.25f, 1.0f};
+inline constexpr engine::Color kDarkWood{0.28f, 0.16f, 0.07f, 1.0f};
+
+// A rectangle by its anchors, as fractions of its parent ((0, 0) bottom left).
+struct Box {
+    engine::Vec2 min{0.0f, 0.0f};
+    engine::Vec2 max{1.0f, 1.0f};
+};
+
+struct Board {
+    engine::GameObject* object = nullptr;
+    engine::RectTransform* rect = nullptr;
+    engine::Image* image = nullptr;
+};
+
+struct WoodButton {
+    engine::GameObject* object = nullptr;
+    engine::RectTransform* rect = nullptr;
+    engine::Image* image = nullptr;
+    engine::Label* caption = nullptr;
+    ButtonExt* button = nullptr;
+};
+
+// A canvas over the screen's safe area, its own object in the scene.
+engine::GameObject& Canvas(engine::Scene& scene, const std::string& name, engine::GameObject* parent);
+// An empty rectangle; what it holds is drawn at `order` and above in the windows' layer.
+engine::RectTransform& Rect(engine::GameObject& parent, const std::string& name, Box box = {});
+// A wood board painted to its size.
+Board WoodBoard(engine::GameObject& parent, const std::string& name, Box box, int order);
+WoodButton Button(engine::GameObject& parent, const std::string& name, Box box, const std::string& caption, int order);
+engine::Label& Text(engine::GameObject& parent, const std::string& name, Box box, const std::string& text,
+                    engine::Color colour, int order, engine::TextAlign align = engine::TextAlign::Center);
+engine::RichText& RichText(engine::GameObject& parent, const std::string& name, Box box, engine::Color colour,
+                           int order);
+// A plain colour over the whole parent; catches the pointer, so nothing behind it answers.
+engine::Image& Tint(engine::GameObject& parent, const std::string& name, engine::Color colour, int order);
+// The box it takes on a screen taller than wide (the one it was made with is for a wide screen).
+void SetTallBox(engine::RectTransform& rect, Box tall);
+// A round marker (a page dot, a slider's knob) in the colour, on a dark rim.
+std::shared_ptr<engine::Texture> Dot(engine::Color colour);
+
+} // namespace DialogKit
+
+// Keeps a wood picture painted at the size its rectangle is drawn at.
+class WoodPicture final : public engine::Component {
+public:
+    void Update() override;
+};
+
+// Keeps a rectangle of fixed units as wide as its parent by scaling it (a slider's track, along
+// which its knob moves in the track's own units).
+class ScaledToParentWidth final : public engine::Component {
+public:
+    void Update() override;
+};
+
+// Gives each group of labels one text size, the largest at which all of its labels fit.
+class SharedTextSizes final : public engine::Component {
+public:
+    std::vector<std::vector<engine::Label*>> groups;
+    void Update() override;
+};
+
+// Switches its rectangle between its wide and its tall box as the screen's shape changes.
+class ScreenShapedBox final : public engine::Component {
+public:
+    DialogKit::Box wide;
+    DialogKit::Box tall;
+    void Update() override;
+};
+
+} // namespace tarvo
