@@ -60,7 +60,7 @@ Application::Application(const Options& options)
         m_backend = std::make_unique<engine::HeadlessBackend>(options.width, options.height, *m_screen);
         m_audio = std::make_unique<engine::NullAudioMixer>(m_clock.get());
     } else {
-        m_backend = std::make_unique<engine::SdlBackend>(options.width, options.height, *m_screen);
+        m_backend = std::make_unique<engine::SdlBackend>(options.width, options.height, *m_screen, options.renderer);
         m_audio = engine::CreateSdlAudioMixer(m_clock.get());
     }
     m_preferences = engine::OpenPreferenceStore(m_folders.data);

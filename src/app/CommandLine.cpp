@@ -146,6 +146,15 @@ Options ParseCommandLine(const std::vector<std::string>& args)
             options.prefs.emplace_back(pref.substr(0, equals), pref.substr(equals + 1));
         } else if (flag == "--insets") {
             ParseInsets(value(), options);
+        } else if (flag == "--renderer") {
+            const auto kind = value();
+            if (kind == "software") {
+                options.renderer = engine::RendererChoice::Software;
+            } else if (kind == "accelerated") {
+                options.renderer = engine::RendererChoice::Accelerated;
+            } else {
+                throw UsageError("--renderer: '" + kind + "' is neither software nor accelerated");
+            }
         } else {
             throw UsageError("unknown argument '" + args[i] + "'");
         }
@@ -171,6 +180,10 @@ Play Tarvo in a window, or run it headless for tests and benchmarks.
   --frames N             stop after N frames (the game quits as if asked to)
   --size WxH             window or screen size in pixels (default 1280x720; 0x0 is a
                          minimised window)
+  --renderer software|accelerated
+                         draw the window with SDL's software renderer or the accelerated
+                         one (default: accelerated on a real GPU, software on a software
+                         OpenGL such as llvmpipe or without a graphics device)
   --input FILE           scripted input, one event a line: FRAME EVENT ARGS
                          (down X Y, move X Y, up X Y, tap X Y, key NAME, focus lost|gained,
                          gyro X Y Z in radians per second, size W H)

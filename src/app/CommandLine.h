@@ -1,6 +1,8 @@
 // The tarvo command line: what a run is asked to do.
 #pragma once
 
+#include "engine/platform/Backend.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -37,6 +39,8 @@ struct Options {
     // The device profile: safe-area insets in pixels (left, top, right, bottom) and a gyroscope.
     float insets[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     bool gyroscope = false;
+    // The window's renderer: chosen from what the machine has unless forced.
+    engine::RendererChoice renderer = engine::RendererChoice::Automatic;
 };
 
 // A bad argument; what() says which and why.

@@ -221,6 +221,10 @@ TEST_F(RenderFixture, TilingRepeatsTheTextureAtItsOwnPixelSize)
     }
     EXPECT_EQ(image.At(91, 49), kBlack);
     EXPECT_EQ(image.At(108, 49), kBlack);
+    // The repeats are composed into one picture, copied once; drawn plainly, one copy each.
+    EXPECT_EQ(backend.GetRenderer().LastFrameStats().textureCopies, 1);
+    backend.GetRenderer().SetPlainDrawing(true);
+    EXPECT_EQ(Shoot().pixels, image.pixels);
     EXPECT_EQ(backend.GetRenderer().LastFrameStats().textureCopies, 4);
 }
 

@@ -18,6 +18,19 @@ void VisitTree(GameObject& object, const std::function<void(GameObject&)>& visit
     }
 }
 
+// An inactive object's children are inactive too, whatever their own flags say.
+void VisitActiveTree(GameObject& object, const std::function<void(GameObject&)>& visit)
+{
+    if (!object.ActiveSelf() || object.DestroyPending()) {
+        return;
+    }
+    visit(object);
+    const auto& children = object.Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        VisitActiveTree(*children[i], visit);
+    }
+}
+
 void UpdateTree(GameObject& object)
 {
     if (!object.ActiveSelf() || object.DestroyPending()) {
@@ -109,6 +122,13 @@ void Scene::ForEachObject(const std::function<void(GameObject&)>& visit) const
     }
 }
 
+void Scene::ForEachActiveObject(const std::function<void(GameObject&)>& visit) const
+{
+    for (std::size_t i = 0; i < m_roots.size(); ++i) {
+        VisitActiveTree(*m_roots[i], visit);
+    }
+}
+
 void Scene::RegisterScene(const std::string& name, std::function<void(Scene&)> builder)
 {
     m_sceneBuilders[name] = std::move(builder);
@@ -136,15 +156,18 @@ void Scene::MakePersistent(GameObject& object)
 
 void Scene::Update()
 {
-    // Start runs for every component that is active before any Update of this frame.
-    ForEachObject([](GameObject& object) {
-        if (!object.ActiveInHierarchy() || object.m_destroyPending) {
+    // Start runs for every component that is active before any Update of this frame. A Start may
+    // switch off or destroy objects above ones still to be visited: once one has run, each is checked.
+    bool startRan = false;
+    ForEachActiveObject([&startRan](GameObject& object) {
+        if (startRan && (!object.ActiveInHierarchy() || object.m_destroyPending)) {
             return;
         }
         for (std::size_t i = 0; i < object.m_components.size(); ++i) {
             Component& component = *object.m_components[i];
             if (component.m_enabled && !component.m_started) {
                 component.m_started = true;
+                startRan = true;
                 component.Start();
             }
         }

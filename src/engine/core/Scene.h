@@ -62,6 +62,8 @@ public:
     void BroadcastApplicationFocus(bool focused);
     void BroadcastApplicationQuit();
     void ForEachObject(const std::function<void(GameObject&)>& visit) const;
+    // Only the objects active in the hierarchy and not being destroyed, parents before children.
+    void ForEachActiveObject(const std::function<void(GameObject&)>& visit) const;
 
 private:
     void EndOfFrame();

@@ -10,6 +10,9 @@ class Input;
 class Screen;
 class Renderer;
 
+// Which SDL renderer a window draws with: chosen from what the machine has, or forced.
+enum class RendererChoice { Automatic, Software, Accelerated };
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -20,7 +23,7 @@ public:
     // follows. The renderer may be a new one afterwards.
     virtual void ResizeWindow(int width, int height, Screen& screen) = 0;
     virtual Renderer& GetRenderer() = 0;
-    // Shows the frame drawn since the last present.
+    // Shows what the last frame changed; nothing when it changed nothing.
     virtual void Present() = 0;
     // The window was closed.
     virtual bool QuitRequested() const = 0;

@@ -24,20 +24,6 @@ namespace {
 constexpr std::int64_t kPruneEveryFrames = 60;
 constexpr std::int64_t kTextKeptFrames = 600;
 
-SDL_Color ToSdl(const Color& color)
-{
-    const Color32 c = ToColor32(color);
-    return {c.r, c.g, c.b, c.a};
-}
-
-SDL_Rect ToSdlRect(const Rect& rect)
-{
-    const int x0 = static_cast<int>(std::lround(rect.x));
-    const int y0 = static_cast<int>(std::lround(rect.y));
-    return {x0, y0, static_cast<int>(std::lround(rect.x + rect.width)) - x0,
-            static_cast<int>(std::lround(rect.y + rect.height)) - y0};
-}
-
 } // namespace
 
 Renderer::Impl::Impl(SDL_Renderer* sdlRenderer, const Screen& screenRef) : sdl(sdlRenderer), screen(screenRef)
@@ -46,6 +32,8 @@ Renderer::Impl::Impl(SDL_Renderer* sdlRenderer, const Screen& screenRef) : sdl(s
     if (!ttfReady) {
         Log::Error("text is not available: ", TTF_GetError());
     }
+    SDL_RendererInfo info{};
+    keepsPicture = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
 }
 
@@ -71,7 +59,6 @@ SDL_Texture* Renderer::Impl::Upload(const Texture& texture)
         SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height());
     if (made) {
         SDL_UpdateTexture(made, nullptr, texture.ArgbPixels().data(), texture.Width() * 4);
-        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     } else {
         Log::Error("cannot upload a ", texture.Width(), "x", texture.Height(), " texture: ", SDL_GetError());
     }
@@ -105,7 +92,6 @@ SDL_Texture* Renderer::Impl::TintedUpload(const Texture& texture, SDL_Color tint
         SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height());
     if (found.texture) {
         SDL_UpdateTexture(found.texture, nullptr, pixels.data(), texture.Width() * 4);
-        SDL_SetTextureBlendMode(found.texture, SDL_BLENDMODE_BLEND);
     }
     // A refused copy is not asked for again: the entry stays until the tint goes out of use.
     found.firstFrame = frame;
@@ -123,6 +109,7 @@ void Renderer::Impl::PruneTinted()
         }
         return true;
     });
+    std::erase_if(tilings, [this](const auto& entry) { return frame - entry.second.lastUsedFrame > 1; });
 }
 
 void Renderer::Impl::ReleaseUploads()
@@ -165,10 +152,7 @@ bool Renderer::RenderScene(const Scene& scene)
     auto& drawn = m_impl->drawn;
     cameras.clear();
     drawn.clear();
-    scene.ForEachObject([&](GameObject& object) {
-        if (object.DestroyPending() || !object.ActiveInHierarchy()) {
-            return;
-        }
+    scene.ForEachActiveObject([&](GameObject& object) {
         for (const auto& component : object.Components()) {
             if (!component->Enabled()) {
                 continue;
@@ -182,10 +166,13 @@ bool Renderer::RenderScene(const Scene& scene)
     });
     m_stats = {};
     if (cameras.empty() || drawn.empty()) {
+        m_impl->change = {};
         m_lastStats = m_stats;
         return false;
     }
     ++m_impl->frame;
+    m_impl->stats = &m_stats;
+    m_impl->BeginFrame();
     m_impl->viewClip.reset();
     SetClip(std::nullopt);
     Clear({0.0f, 0.0f, 0.0f, 1.0f});
@@ -218,51 +205,60 @@ bool Renderer::RenderScene(const Scene& scene)
     }
     m_impl->viewClip.reset();
     SetClip(std::nullopt);
+    m_impl->FinishFrame();
     m_impl->PruneTinted();
     if (m_impl->frame % kPruneEveryFrames == 0) {
         m_impl->Prune();
     }
+    m_impl->stats = nullptr;
     m_lastStats = m_stats;
     return true;
+}
+
+const FrameChange& Renderer::LastChange() const
+{
+    return m_impl->change;
+}
+
+void Renderer::RedrawWhole()
+{
+    m_impl->redrawWhole = true;
+}
+
+void Renderer::SetPlainDrawing(bool plain)
+{
+    m_impl->plain = plain;
 }
 
 void Renderer::Clear(Color color)
 {
     Flush();
-    const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(m_impl->sdl, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(m_impl->sdl);
+    DrawStep step;
+    step.kind = DrawStep::Kind::Fill;
+    step.blend = SDL_BLENDMODE_NONE;
+    step.color = ToSdl(color);
+    step.clip = {0, 0, m_impl->current.width, m_impl->current.height};
+    step.destination = {0.0f, 0.0f, static_cast<float>(step.clip.w), static_cast<float>(step.clip.h)};
+    m_impl->Record(step, step.clip, step.clip);
 }
 
 void Renderer::FillRect(const Rect& rect, Color color)
 {
     Flush();
-    const SDL_Color c = ToSdl(color);
+    DrawStep step;
+    step.kind = DrawStep::Kind::Fill;
+    step.color = ToSdl(color);
+    step.blend = step.color.a == 255 && !m_impl->plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     const SDL_Rect area = ToSdlRect(rect);
-    SDL_SetRenderDrawColor(m_impl->sdl, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(m_impl->sdl, &area);
+    step.destination = {static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
+                        static_cast<float>(area.h)};
+    m_impl->Record(step, area, m_impl->clip);
 }
 
 void Renderer::SetClip(const std::optional<Rect>& clip)
 {
     Flush();
-    std::optional<Rect> limit = m_impl->viewClip;
-    if (clip && limit) {
-        const float left = std::max(clip->x, limit->x);
-        const float top = std::max(clip->y, limit->y);
-        const float right = std::min(clip->x + clip->width, limit->x + limit->width);
-        const float bottom = std::min(clip->y + clip->height, limit->y + limit->height);
-        limit = Rect{left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
-    } else if (clip) {
-        limit = clip;
-    }
-    if (!limit) {
-        SDL_RenderSetClipRect(m_impl->sdl, nullptr);
-        return;
-    }
-    // SDL reads an empty clip rectangle as no clip at all; one pixel off screen hides everything.
-    const SDL_Rect area = limit->width > 0.0f && limit->height > 0.0f ? ToSdlRect(*limit) : SDL_Rect{-1, -1, 1, 1};
-    SDL_RenderSetClipRect(m_impl->sdl, &area);
+    m_impl->clip = m_impl->ClipArea(clip);
 }
 
 void Renderer::DrawTexture(const Texture& texture, const TextureDraw& draw)
@@ -287,44 +283,67 @@ void Renderer::DrawTexture(const Texture& texture, const TextureDraw& draw)
         }
     }
     const SDL_Color tint = ToSdl(draw.tint);
-    if (texture.Width() == 1 && texture.Height() == 1 && draw.angleDegrees == 0.0f) {
+    const bool turned = draw.angleDegrees != 0.0f || draw.flipX || draw.flipY;
+    // Where the copy lands: a turned one anywhere in the circle its corners sweep about the pivot.
+    SDL_Rect reach{static_cast<int>(destination.x), static_cast<int>(destination.y), static_cast<int>(destination.w),
+                   static_cast<int>(destination.h)};
+    if (turned) {
+        const float px = destination.x + draw.pivot.x;
+        const float py = destination.y + draw.pivot.y;
+        const float radius = std::hypot(std::max(draw.pivot.x, destination.w - draw.pivot.x),
+                                        std::max(draw.pivot.y, destination.h - draw.pivot.y)) +
+                             2.0f;
+        reach = {static_cast<int>(std::floor(px - radius)), static_cast<int>(std::floor(py - radius)),
+                 static_cast<int>(std::ceil(2.0f * radius)) + 1, static_cast<int>(std::ceil(2.0f * radius)) + 1};
+    }
+    DrawStep step;
+    step.picture = texture.Id();
+    ++m_stats.textureCopies;
+    if (texture.Width() == 1 && texture.Height() == 1 && !turned) {
         // A one-pixel picture is a solid colour: a fill costs far less than stretching a copy.
         const std::uint32_t argb = texture.ArgbPixels().front();
         auto channel = [](std::uint32_t value, int shift, Uint8 mod) {
             return static_cast<Uint8>((((value >> shift) & 0xFFu) * mod + 127u) / 255u);
         };
-        ++m_stats.textureCopies;
-        SDL_SetRenderDrawColor(m_impl->sdl, channel(argb, 16, tint.r), channel(argb, 8, tint.g),
-                               channel(argb, 0, tint.b), channel(argb, 24, tint.a));
-        SDL_RenderFillRectF(m_impl->sdl, &destination);
+        step.kind = DrawStep::Kind::Fill;
+        step.color = {channel(argb, 16, tint.r), channel(argb, 8, tint.g), channel(argb, 0, tint.b),
+                      channel(argb, 24, tint.a)};
+        step.blend = step.color.a == 255 && !m_impl->plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        step.destination = destination;
+        m_impl->Record(step, reach, m_impl->clip);
         return;
     }
     const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     if (SDL_Texture* baked = white ? nullptr : m_impl->TintedUpload(texture, tint)) {
         uploaded = baked;
-        SDL_SetTextureColorMod(uploaded, 255, 255, 255);
-        SDL_SetTextureAlphaMod(uploaded, 255);
+        step.color = {255, 255, 255, 255};
     } else {
-        SDL_SetTextureColorMod(uploaded, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(uploaded, tint.a);
+        step.color = tint;
     }
-    ++m_stats.textureCopies;
-    if (draw.angleDegrees == 0.0f && !draw.flipX && !draw.flipY) {
-        SDL_RenderCopyF(m_impl->sdl, uploaded, &source, &destination);
-        return;
+    const bool opaque = texture.Opaque() && tint.a == 255 && !turned;
+    step.blend = opaque && !m_impl->plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    step.texture = uploaded;
+    step.source = source;
+    step.destination = destination;
+    step.turned = turned;
+    step.scaled = !turned && (source.w != reach.w || source.h != reach.h);
+    if (turned) {
+        step.angle = draw.angleDegrees;
+        step.pivot = {draw.pivot.x, draw.pivot.y};
+        step.flip = static_cast<SDL_RendererFlip>((draw.flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                                  (draw.flipY ? SDL_FLIP_VERTICAL : 0));
     }
-    const SDL_FPoint pivot{draw.pivot.x, draw.pivot.y};
-    const int flip = (draw.flipX ? SDL_FLIP_HORIZONTAL : 0) | (draw.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(m_impl->sdl, uploaded, &source, &destination, draw.angleDegrees, &pivot,
-                      static_cast<SDL_RendererFlip>(flip));
+    m_impl->Record(step, reach, m_impl->clip);
 }
 
 void Renderer::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices)
 {
-    const int base = static_cast<int>(m_impl->batchVertices.size());
+    auto& frameVertices = m_impl->current.vertices;
+    auto& frameIndices = m_impl->current.indices;
+    const int base = static_cast<int>(frameVertices.size()) - m_impl->batchVertex;
     const int count = static_cast<int>(vertices.size());
     for (const Vertex& vertex : vertices) {
-        m_impl->batchVertices.push_back({{vertex.position.x, vertex.position.y}, ToSdl(vertex.color), {0.0f, 0.0f}});
+        frameVertices.push_back({{vertex.position.x, vertex.position.y}, ToSdl(vertex.color), {0.0f, 0.0f}});
     }
     // A triangle naming a vertex that does not exist is dropped; SDL would refuse the whole batch.
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -334,31 +353,27 @@ void Renderer::DrawTriangles(std::span<const Vertex> vertices, std::span<const i
         if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) {
             continue;
         }
-        m_impl->batchIndices.insert(m_impl->batchIndices.end(), {base + a, base + b, base + c});
+        frameIndices.insert(frameIndices.end(), {base + a, base + b, base + c});
     }
 }
 
 void Renderer::Flush()
 {
-    if (!m_impl->batchIndices.empty()) {
-        SDL_RenderGeometry(m_impl->sdl, nullptr, m_impl->batchVertices.data(),
-                           static_cast<int>(m_impl->batchVertices.size()), m_impl->batchIndices.data(),
-                           static_cast<int>(m_impl->batchIndices.size()));
-        ++m_stats.geometryCalls;
-    }
-    m_impl->batchVertices.clear();
-    m_impl->batchIndices.clear();
+    m_impl->CloseGeometry();
 }
 
 void Renderer::ReleaseUploads()
 {
-    Flush();
     m_impl->ReleaseUploads();
+    m_impl->redrawWhole = true;
 }
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& path)
 {
-    Flush();
+    // A target that does not keep its picture holds nothing after a frame that drew nothing.
+    if (!m_impl->keepsPicture && !m_impl->change.changed) {
+        m_impl->Replay(m_impl->previous, {0, 0, m_impl->previous.width, m_impl->previous.height});
+    }
     int width = 0;
     int height = 0;
     if (SDL_GetRendererOutputSize(m_impl->sdl, &width, &height) != 0) {

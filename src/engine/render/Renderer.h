@@ -1,7 +1,9 @@
 // Draws a scene through SDL_Renderer, the same code on a window and on an offscreen surface.
 // Every active renderer component is drawn for each camera that shows it, sorted by camera depth,
 // sorting layer and order. Primitives take window pixels (origin top left, y down); meshes are
-// batched into as few geometry calls as the drawing order allows.
+// batched into as few geometry calls as the drawing order allows. A frame is first written down
+// and compared with the last one: only what changed is drawn again, opaque pictures are copied
+// without blending, and a tiled picture is composed once into one copy.
 #pragma once
 
 #include "engine/core/GameObject.h"
@@ -15,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct SDL_Renderer; // opaque here: only the backends and the renderer's own code see SDL
 
@@ -48,9 +51,18 @@ struct TextStyle {
     TextAlign align = TextAlign::Left;
 };
 
+// What a frame is made of, and how much of it was drawn again.
 struct RenderStats {
     int geometryCalls = 0;
     int textureCopies = 0;
+    long long redrawnPixels = 0;
+};
+
+// What the last frame changed on the target: nothing, all of it, or some areas (pixels).
+struct FrameChange {
+    bool changed = false;
+    bool whole = false;
+    std::vector<Rect> areas;
 };
 
 class Renderer final {
@@ -61,10 +73,17 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // One frame: clears to black and draws the scene's cameras. When no camera has anything to
-    // draw (a scene just loaded, whose objects are not ready yet) nothing is touched, so the last
-    // picture stays, and it returns false: that frame is not to be presented.
+    // One frame: clears to black and draws the scene's cameras, where it differs from the last.
+    // When no camera has anything to draw (a scene just loaded, whose objects are not ready yet)
+    // nothing is touched, so the last picture stays, and it returns false: that frame is not to
+    // be presented.
     bool RenderScene(const Scene& scene);
+    const FrameChange& LastChange() const;
+    // The target lost its picture (a device reset, an uncovered window): the next frame is drawn whole.
+    void RedrawWhole();
+    // Draws every frame whole, blending every picture and copying each repeat of a tiled one:
+    // what a frame shows must not change with it.
+    void SetPlainDrawing(bool plain);
 
     void Clear(Color color);
     void DrawTexture(const Texture& texture, const TextureDraw& draw);
@@ -82,12 +101,12 @@ public:
     // empty limits it to that viewport alone (or lifts the limit outside a camera's pass).
     void SetClip(const std::optional<Rect>& clip);
 
-    // Writes what has been drawn so far to a PNG file (through a temporary file and a rename).
+    // Writes the last frame to a PNG file (through a temporary file and a rename).
     bool SaveScreenshot(const std::filesystem::path& path);
     // The counts of the last RenderScene.
     RenderStats LastFrameStats() const { return m_lastStats; }
 
-    // Sends batched geometry to SDL; called before any other kind of draw.
+    // Closes the run of batched geometry; called before any other kind of draw.
     void Flush();
     // The graphics device was reset and its textures lost: each is uploaded again on its next draw.
     void ReleaseUploads();

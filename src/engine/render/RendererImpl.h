@@ -1,4 +1,5 @@
-// The renderer's SDL state: uploaded textures, fonts, the text cache and the geometry batch.
+// The renderer's SDL state: uploaded textures, fonts, the text cache, and the frame's drawing
+// steps kept from one frame to the next so that only what changed is drawn again.
 // Internal to the renderer; nothing outside src/engine/render includes it.
 #pragma once
 
@@ -8,10 +9,13 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -20,6 +24,57 @@ namespace engine {
 
 class Camera;
 class RenderComponent;
+
+// One thing a frame draws, as SDL is asked to draw it.
+struct DrawStep {
+    enum class Kind : std::uint8_t { Copy, Fill, Geometry };
+    Kind kind = Kind::Copy;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    // An unturned copy whose source and destination sizes differ: SDL samples it differently
+    // when a clip cuts it, so it is only ever redrawn whole.
+    bool scaled = false;
+    // A rotated or flipped copy.
+    bool turned = false;
+    SDL_Color color{255, 255, 255, 255}; // a fill's colour, or a copy's colour and alpha modulation
+    SDL_Rect clip{};                     // where it may draw, inside the target
+    SDL_Rect bounds{};                   // the pixels it may touch, inside clip; never empty
+    std::uint64_t picture = 0;           // what a copy shows (the texture's id)
+    SDL_Texture* texture = nullptr;
+    SDL_Rect source{};
+    SDL_FRect destination{};
+    double angle = 0.0;
+    SDL_FPoint pivot{};
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    // A geometry step's vertices and triangle indices (counted from its first vertex) in its frame.
+    int firstVertex = 0;
+    int vertexCount = 0;
+    int firstIndex = 0;
+    int indexCount = 0;
+};
+
+// Everything one frame draws, in order.
+struct DrawnFrame {
+    std::vector<DrawStep> steps;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    int width = 0;
+    int height = 0;
+};
+
+inline SDL_Color ToSdl(const Color& color)
+{
+    const Color32 c = ToColor32(color);
+    return {c.r, c.g, c.b, c.a};
+}
+
+// Edges rounded to whole pixels, so neighbouring rectangles meet.
+inline SDL_Rect ToSdlRect(const Rect& rect)
+{
+    const int x0 = static_cast<int>(std::lround(rect.x));
+    const int y0 = static_cast<int>(std::lround(rect.y));
+    return {x0, y0, static_cast<int>(std::lround(rect.x + rect.width)) - x0,
+            static_cast<int>(std::lround(rect.y + rect.height)) - y0};
+}
 
 struct Renderer::Impl {
     struct Drawn {
@@ -38,13 +93,29 @@ struct Renderer::Impl {
     // (a dimmed board, a coloured text): tinting each copy is slow in the software renderer.
     // Null on a tint's first frame, or when SDL refused it: then the caller tints the copy.
     SDL_Texture* TintedUpload(const Texture& texture, SDL_Color tint);
-    // Drops tinted copies not drawn in the last frames.
+    // Drops tinted copies and composed tilings not drawn in the last frames.
     void PruneTinted();
     // The rendered picture of one text (white, tinted when drawn); null for an empty text.
     std::shared_ptr<Texture> TextTexture(std::string_view text, const TextStyle& style);
     // Drops uploads and cached texts that are no longer used.
     void Prune();
     void ReleaseUploads();
+
+    // Starts recording a frame for a target of the renderer's output size.
+    void BeginFrame();
+    // The effective clip of the steps recorded from now on: the camera's viewport and the
+    // component's clip, inside the target.
+    SDL_Rect ClipArea(const std::optional<Rect>& clip) const;
+    // Adds a step that may touch reach, clipped to within; a step that would touch no pixel is
+    // dropped, so nothing off the target reaches SDL.
+    void Record(DrawStep step, const SDL_Rect& reach, const SDL_Rect& within);
+    // Closes the open run of triangles into one geometry step.
+    void CloseGeometry();
+    // Draws what changed since the last frame (everything when the old picture cannot be kept),
+    // then keeps this frame to compare the next one with.
+    void FinishFrame();
+    // Replays the frame's steps inside one area of the target.
+    void Replay(const DrawnFrame& frame, const SDL_Rect& area);
 
     struct UploadedTexture {
         std::weak_ptr<const Texture> owner;
@@ -60,21 +131,43 @@ struct Renderer::Impl {
         std::shared_ptr<Texture> texture;
         std::int64_t lastUsedFrame = 0;
     };
+    // A tiled picture composed into one: which texture, where, which repeats, the part shown.
+    using TilingKey =
+        std::tuple<std::uint64_t, float, float, float, float, float, float, float, float, int, int, int, int>;
+    struct ComposedTiling {
+        std::shared_ptr<Texture> picture;
+        std::int64_t lastUsedFrame = 0;
+    };
 
     SDL_Renderer* sdl;
     const Screen& screen;
+    // The target keeps its pixels between frames (the software renderer), so a frame may redraw
+    // only what changed; otherwise a changed frame is drawn whole.
+    bool keepsPicture = false;
+    // Every frame drawn whole, every picture blended and each repeat of a tiled picture copied
+    // on its own: the reference the shortcuts are checked against.
+    bool plain = false;
+    // The next frame is drawn whole (the first one, after a device reset or an uncovered window).
+    bool redrawWhole = true;
     std::int64_t frame = 0;
     // The viewport of the camera being drawn, which every clip stays inside.
     std::optional<Rect> viewClip;
+    SDL_Rect clip{};
     std::unordered_map<std::uint64_t, UploadedTexture> uploads;
     std::map<std::pair<std::uint64_t, std::uint32_t>, TintedTexture> tinted;
+    std::map<TilingKey, ComposedTiling> tilings;
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
     std::unordered_map<std::string, CachedText> texts;
     // What one frame draws, kept between frames to save allocations.
     std::vector<const Camera*> cameras;
     std::vector<Drawn> drawn;
-    std::vector<SDL_Vertex> batchVertices;
-    std::vector<int> batchIndices;
+    DrawnFrame current;
+    DrawnFrame previous;
+    // The open run of triangles in current: where its vertices and indices start.
+    int batchVertex = 0;
+    int batchIndex = 0;
+    FrameChange change;
+    RenderStats* stats = nullptr;
     bool ttfReady = false;
 };
 

@@ -1,5 +1,6 @@
-// Repeating a texture over a rectangle, one copy per whole or partial repeat.
-#include "engine/render/Renderer.h"
+// Repeating a texture over a rectangle: the repeats composed once into one picture of the part
+// the target shows, copied as one (or, drawing plainly, one copy per whole or partial repeat).
+#include "engine/render/RendererImpl.h"
 
 #include <cmath>
 
@@ -10,14 +11,16 @@ namespace {
 // Bad texture coordinates must not turn one image into millions of copies.
 constexpr double kMostRepeats = 4096.0;
 
-} // namespace
+// One repeat: the texels it shows and the whole pixels it covers.
+struct Repeat {
+    Rect source;
+    SDL_Rect destination;
+};
 
-void Renderer::DrawTiled(const Texture& texture, const Rect& destination, const Rect& uv, Color tint)
+// Calls show(repeat) for each repeat, row by row; edges are rounded once so neighbouring repeats
+// meet without gaps or overlaps.
+template <class Show> void ForEachRepeat(const Texture& texture, const Rect& destination, const Rect& uv, Show show)
 {
-    if (!(uv.width > 0.0f) || !(uv.height > 0.0f) || destination.width <= 0.0f || destination.height <= 0.0f ||
-        !std::isfinite(uv.x) || !std::isfinite(uv.y) || uv.width * uv.height > kMostRepeats) {
-        return;
-    }
     const double u0 = uv.x;
     const double u1 = static_cast<double>(uv.x) + uv.width;
     const double v0 = uv.y;
@@ -26,8 +29,6 @@ void Renderer::DrawTiled(const Texture& texture, const Rect& destination, const 
     const double pixelsPerV = destination.height / uv.height;
     const double texW = texture.Width();
     const double texH = texture.Height();
-
-    // Edges are rounded once so neighbouring repeats meet without gaps or overlaps.
     const auto columnEdge = [&](double u) { return std::round(destination.x + (u - u0) * pixelsPerU); };
     const auto rowEdge = [&](double v) { return std::round(destination.y + (v1 - v) * pixelsPerV); };
 
@@ -44,15 +45,83 @@ void Renderer::DrawTiled(const Texture& texture, const Rect& destination, const 
             if (x1 <= x0 || y1 <= y0) {
                 continue;
             }
-            TextureDraw draw;
-            draw.source =
-                Rect{static_cast<float>((left - cellU) * texW), static_cast<float>((cellV + 1.0 - top) * texH),
-                     static_cast<float>((right - left) * texW), static_cast<float>((top - bottom) * texH)};
-            draw.destination = {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
-                                static_cast<float>(y1 - y0)};
-            draw.tint = tint;
-            DrawTexture(texture, draw);
+            show(Repeat{Rect{static_cast<float>((left - cellU) * texW), static_cast<float>((cellV + 1.0 - top) * texH),
+                             static_cast<float>((right - left) * texW), static_cast<float>((top - bottom) * texH)},
+                        SDL_Rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                                 static_cast<int>(y1 - y0)}});
         }
+    }
+}
+
+// The repeats' texels inside the shown part, sampled as SDL samples a copy of each repeat whole
+// (nearest texel, from the middle of the first step), so the picture matches the copies pixel for pixel.
+std::shared_ptr<Texture> Compose(const Texture& texture, const Rect& destination, const Rect& uv, const SDL_Rect& shown)
+{
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(shown.w) * static_cast<std::size_t>(shown.h), 0u);
+    const std::vector<std::uint32_t>& texels = texture.ArgbPixels();
+    const SDL_Rect whole{0, 0, texture.Width(), texture.Height()};
+    ForEachRepeat(texture, destination, uv, [&](const Repeat& repeat) {
+        SDL_Rect source = ToSdlRect(repeat.source);
+        SDL_Rect part;
+        if (!SDL_IntersectRect(&source, &whole, &source) || !SDL_IntersectRect(&repeat.destination, &shown, &part)) {
+            return;
+        }
+        const std::uint64_t stepX = (static_cast<std::uint64_t>(source.w) << 16) / repeat.destination.w;
+        const std::uint64_t stepY = (static_cast<std::uint64_t>(source.h) << 16) / repeat.destination.h;
+        for (int y = part.y; y < part.y + part.h; ++y) {
+            const auto row = static_cast<std::uint64_t>(y - repeat.destination.y);
+            const auto texelY = static_cast<std::size_t>(source.y) + ((stepY / 2 + row * stepY) >> 16);
+            const std::uint32_t* from = &texels[texelY * static_cast<std::size_t>(whole.w)];
+            std::uint32_t* to = &pixels[static_cast<std::size_t>(y - shown.y) * static_cast<std::size_t>(shown.w)];
+            for (int x = part.x; x < part.x + part.w; ++x) {
+                const auto column = static_cast<std::uint64_t>(x - repeat.destination.x);
+                to[x - shown.x] = from[static_cast<std::size_t>(source.x) + ((stepX / 2 + column * stepX) >> 16)];
+            }
+        }
+    });
+    return Texture::FromArgbPixels(shown.w, shown.h, std::move(pixels));
+}
+
+} // namespace
+
+void Renderer::DrawTiled(const Texture& texture, const Rect& destination, const Rect& uv, Color tint)
+{
+    if (!(uv.width > 0.0f) || !(uv.height > 0.0f) || destination.width <= 0.0f || destination.height <= 0.0f ||
+        !std::isfinite(uv.x) || !std::isfinite(uv.y) || uv.width * uv.height > kMostRepeats) {
+        return;
+    }
+    const auto copy = [&](const Texture& picture, const Rect& source, const SDL_Rect& at) {
+        TextureDraw draw;
+        draw.source = source;
+        draw.destination = {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w),
+                            static_cast<float>(at.h)};
+        draw.tint = tint;
+        DrawTexture(picture, draw);
+    };
+    // A one-pixel picture is drawn as fills, which cost less than any copy.
+    if (m_impl->plain || (texture.Width() == 1 && texture.Height() == 1)) {
+        ForEachRepeat(texture, destination, uv,
+                      [&](const Repeat& repeat) { copy(texture, repeat.source, repeat.destination); });
+        return;
+    }
+    Flush();
+    SDL_Rect covered{0, 0, 0, 0};
+    ForEachRepeat(texture, destination, uv,
+                  [&](const Repeat& repeat) { SDL_UnionRect(&covered, &repeat.destination, &covered); });
+    SDL_Rect shown;
+    if (covered.w <= 0 || covered.h <= 0 || !SDL_IntersectRect(&covered, &m_impl->clip, &shown)) {
+        return;
+    }
+    const Impl::TilingKey key{texture.Id(), destination.x, destination.y, destination.width, destination.height,
+                              uv.x,         uv.y,          uv.width,      uv.height,         shown.x,
+                              shown.y,      shown.w,       shown.h};
+    Impl::ComposedTiling& composed = m_impl->tilings[key];
+    composed.lastUsedFrame = m_impl->frame;
+    if (!composed.picture) {
+        composed.picture = Compose(texture, destination, uv, shown);
+    }
+    if (composed.picture) {
+        copy(*composed.picture, Rect{0.0f, 0.0f, static_cast<float>(shown.w), static_cast<float>(shown.h)}, shown);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace engine {
@@ -23,7 +24,8 @@ bool ValidSize(int width, int height, std::size_t pixelCount)
 } // namespace
 
 Texture::Texture(Key, int width, int height, std::vector<std::uint32_t> argb)
-    : m_width(width), m_height(height), m_id(g_nextTextureId++), m_argb(std::move(argb))
+    : m_width(width), m_height(height), m_id(g_nextTextureId++), m_argb(std::move(argb)),
+      m_opaque(std::ranges::all_of(m_argb, [](std::uint32_t pixel) { return pixel >= 0xFF000000u; }))
 {
 }
 

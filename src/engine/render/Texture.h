@@ -32,12 +32,15 @@ public:
     // Unique for the life of the program; the renderer keys its uploads on it.
     std::uint64_t Id() const { return m_id; }
     const std::vector<std::uint32_t>& ArgbPixels() const { return m_argb; }
+    // Every pixel fully opaque: drawn without blending when its tint is opaque too.
+    bool Opaque() const { return m_opaque; }
 
 private:
     int m_width;
     int m_height;
     std::uint64_t m_id;
     std::vector<std::uint32_t> m_argb;
+    bool m_opaque;
 };
 
 } // namespace engine

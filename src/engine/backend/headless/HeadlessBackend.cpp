@@ -66,7 +66,9 @@ Renderer& HeadlessBackend::GetRenderer()
 
 void HeadlessBackend::Present()
 {
-    SDL_RenderPresent(m_impl->sdlRenderer);
+    if (m_impl->renderer->LastChange().changed) {
+        SDL_RenderPresent(m_impl->sdlRenderer);
+    }
 }
 
 void HeadlessBackend::SetClipboardText(const std::string& /*text*/)

@@ -2,6 +2,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
 #include "engine/backend/sdl/SdlKeys.h"
+#include "engine/backend/sdl/SdlRendererChoice.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
@@ -11,6 +12,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +27,9 @@ struct SdlBackend::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
     std::unique_ptr<Renderer> renderer;
+    // SDL's software renderer draws into the window's own surface, which can be shown in parts.
+    bool software = false;
+    std::vector<SDL_Rect> shownAreas;
     // Window points to renderer pixels (2 on a high-DPI screen).
     float pointScaleX = 1.0f;
     float pointScaleY = 1.0f;
@@ -61,7 +66,7 @@ struct SdlBackend::Impl {
     }
 };
 
-SdlBackend::SdlBackend(int width, int height, Screen& screen) : m_impl(std::make_unique<Impl>())
+SdlBackend::SdlBackend(int width, int height, Screen& screen, RendererChoice choice) : m_impl(std::make_unique<Impl>())
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot open a window (no display?): ") + SDL_GetError() +
@@ -76,14 +81,13 @@ SdlBackend::SdlBackend(int width, int height, Screen& screen) : m_impl(std::make
     if (!m_impl->window) {
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     }
-    m_impl->sdlRenderer = SDL_CreateRenderer(m_impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!m_impl->sdlRenderer) {
-        Log::Warn("no accelerated renderer (", SDL_GetError(), "), drawing in software");
-        m_impl->sdlRenderer = SDL_CreateRenderer(m_impl->window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!m_impl->sdlRenderer) {
+    const WindowRenderer chosen = CreateWindowRenderer(m_impl->window, choice);
+    if (!chosen.renderer) {
         throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
     }
+    m_impl->sdlRenderer = chosen.renderer;
+    m_impl->software = chosen.software;
+    Log::Info("drawing with ", chosen.why);
     m_impl->MeasureOutput(screen);
     if (minimised) {
         screen.SetSize(0, 0);
@@ -103,6 +107,9 @@ void SdlBackend::PollEvents(Input& input, Screen& screen)
             break;
         case SDL_RENDER_DEVICE_RESET:
             m_impl->renderer->ReleaseUploads();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            m_impl->renderer->RedrawWhole();
             break;
         case SDL_KEYDOWN:
             if (const auto code = GameKeyCode(event.key.keysym.sym); code && event.key.repeat == 0) {
@@ -141,6 +148,10 @@ void SdlBackend::PollEvents(Input& input, Screen& screen)
             case SDL_WINDOWEVENT_SIZE_CHANGED:
             case SDL_WINDOWEVENT_RESTORED:
                 m_impl->MeasureOutput(screen);
+                m_impl->renderer->RedrawWhole();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                m_impl->renderer->RedrawWhole();
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
                 screen.SetSize(0, 0);
@@ -172,7 +183,24 @@ Renderer& SdlBackend::GetRenderer()
 
 void SdlBackend::Present()
 {
-    SDL_RenderPresent(m_impl->sdlRenderer);
+    const FrameChange& change = m_impl->renderer->LastChange();
+    if (!change.changed) {
+        return;
+    }
+    if (!m_impl->software || change.whole) {
+        SDL_RenderPresent(m_impl->sdlRenderer);
+        return;
+    }
+    SDL_RenderFlush(m_impl->sdlRenderer);
+    m_impl->shownAreas.clear();
+    for (const Rect& area : change.areas) {
+        m_impl->shownAreas.push_back({static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                                      static_cast<int>(area.height)});
+    }
+    if (SDL_UpdateWindowSurfaceRects(m_impl->window, m_impl->shownAreas.data(),
+                                     static_cast<int>(m_impl->shownAreas.size())) != 0) {
+        SDL_RenderPresent(m_impl->sdlRenderer);
+    }
 }
 
 void SdlBackend::SetClipboardText(const std::string& text)

@@ -1,5 +1,6 @@
-// The desktop window: a resizable, high-DPI aware SDL window with an accelerated renderer
-// (software when there is none), its events turned into the game's input.
+// The desktop window: a resizable, high-DPI aware SDL window, its events turned into the game's
+// input. It draws with the accelerated renderer on a real graphics device, and with SDL's own
+// software renderer, presented without OpenGL, on a software OpenGL or none.
 #pragma once
 
 #include "engine/platform/Backend.h"
@@ -11,7 +12,7 @@ namespace engine {
 class SdlBackend final : public Backend {
 public:
     // A window of width x height pixels; throws std::runtime_error when there is no display.
-    SdlBackend(int width, int height, Screen& screen);
+    SdlBackend(int width, int height, Screen& screen, RendererChoice choice = RendererChoice::Automatic);
     ~SdlBackend() override;
 
     // A minimised window shows the game a screen of 0 x 0 until it is restored.
