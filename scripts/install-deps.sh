@@ -12,6 +12,10 @@ packages=(
 if [[ "${1:-}" == "--with-window-tools" ]]; then
   packages+=(xvfb imagemagick)
 fi
+# The window benchmark drives the game and Debian's frozen-bubble on a virtual display.
+if [[ "${1:-}" == "--with-bench-tools" ]]; then
+  packages+=(xvfb xdotool x11-utils frozen-bubble)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -17,7 +17,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/store/EncryptedPreferenceStore.h"
 
+#include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 namespace tarvo {
 
@@ -89,6 +91,10 @@ Application::Application(const Options& options)
     });
     m_loop->SetDrawnHook([this](std::int64_t frame) { TakeScreenshots(frame); });
     m_loop->SetDrawing(options.draw);
+    // Every frame drawn whole and plainly: what the shortcuts are checked against.
+    if (const char* plain = std::getenv("TARVO_DRAW_PLAIN"); plain && std::string_view(plain) == "1") {
+        m_backend->GetRenderer().SetPlainDrawing(true);
+    }
     m_loop->SetAwaitingAnswers(options.headless);
     engine::Log::Info("data in ", m_folders.data.string(), ", config in ", m_folders.config.string());
     m_game = BootstrapGame(m_engine, options);
@@ -122,6 +128,7 @@ void Application::PrintSummary() const
     const engine::FrameStats& stats = m_loop->Stats();
     nlohmann::ordered_json summary;
     summary["frames"] = stats.frames;
+    summary["frames_drawn"] = stats.drawnFrames;
     summary["frame_ms_mean"] = stats.MeanMs();
     summary["frame_ms_max"] = stats.maxMs;
     summary["frame_ms_p99"] = stats.PercentileMs(0.99);

@@ -193,10 +193,10 @@ inline std::vector<nlohmann::json> AnalyticsEvents(const testsupport::TempDir& d
     return events;
 }
 
-// The summary without its frame times, which are the machine's and not the game's.
+// The summary without its frame times and drawn frames, which are the machine's and not the game's.
 inline nlohmann::json GameFields(nlohmann::json summary)
 {
-    for (const char* timing : {"frame_ms_mean", "frame_ms_max", "frame_ms_p99"}) {
+    for (const char* timing : {"frame_ms_mean", "frame_ms_max", "frame_ms_p99", "frames_drawn"}) {
         summary.erase(timing);
     }
     return summary;

@@ -228,6 +228,37 @@ TEST_F(RenderFixture, TilingRepeatsTheTextureAtItsOwnPixelSize)
     EXPECT_EQ(backend.GetRenderer().LastFrameStats().textureCopies, 4);
 }
 
+TEST_F(RenderFixture, AFrameWithNothingChangedIsNotDrawnAgainAndAMovedSpriteOnlyWhereItWasAndIs)
+{
+    // A half-transparent sprite over an opaque one, so what lies under the moved one is drawn again too.
+    auto& moving = AddSprite("Moving", -60.0f, 0.0f, Color32{255, 0, 0, 128}, 10);
+    AddSprite("Under", -60.0f, 0.0f, kBlue, 30).SetSortingOrder(-1);
+    AddSprite("Still", 60.0f, 0.0f, kGreen, 10);
+    auto& renderer = backend.GetRenderer();
+    const auto first = Shoot();
+    EXPECT_TRUE(renderer.LastChange().whole);
+    EXPECT_EQ(renderer.LastFrameStats().redrawnPixels, 200 * 100);
+
+    const auto again = Shoot();
+    EXPECT_FALSE(renderer.LastChange().changed);
+    EXPECT_EQ(renderer.LastFrameStats().redrawnPixels, 0);
+    EXPECT_EQ(again.pixels, first.pixels);
+
+    // From pixels 35..44 to 65..74 across: the still sprite at 155..164 is not drawn again.
+    moving.GetGameObject().transform.position = {-30.0f, 10.0f};
+    const auto moved = Shoot();
+    ASSERT_TRUE(renderer.LastChange().changed);
+    EXPECT_FALSE(renderer.LastChange().whole);
+    for (const engine::Rect& area : renderer.LastChange().areas) {
+        EXPECT_LE(area.x + area.width, 150.0f);
+    }
+    EXPECT_LT(renderer.LastFrameStats().redrawnPixels, 200 * 100 / 4);
+    EXPECT_EQ(moved.At(40, 50), kBlue);
+    EXPECT_GT(moved.At(70, 40).r, 100);
+    renderer.SetPlainDrawing(true);
+    EXPECT_EQ(Shoot().pixels, moved.pixels);
+}
+
 TEST_F(RenderFixture, ViewportsClipAndCullingMasksChooseWhatACameraShows)
 {
     // The main camera covers only the left half; a second camera on the right shows group 2 only.

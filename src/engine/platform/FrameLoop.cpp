@@ -84,6 +84,15 @@ void FrameLoop::RunFrame()
         if (drawn) {
             m_backend.Present();
         }
+        const bool changed = drawn && m_backend.GetRenderer().LastChange().changed;
+        m_stats.drawnFrames += changed ? 1 : 0;
+        if (!m_firstFrameShown && changed) {
+            m_firstFrameShown = true;
+            if (!m_backend.IsHeadless()) {
+                Log::Info("first frame shown ", static_cast<int>(m_engine.time->RealtimeSinceStartup() * 1000.0),
+                          " ms after start-up");
+            }
+        }
     }
     CommitPreferences();
 

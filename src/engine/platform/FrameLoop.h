@@ -18,6 +18,7 @@ class Clock;
 
 struct FrameStats {
     std::int64_t frames = 0;
+    std::int64_t drawnFrames = 0; // frames that changed what the screen shows
     double totalMs = 0.0;
     double maxMs = 0.0;
     std::vector<float> frameMs; // every frame's work, for percentiles
@@ -69,6 +70,7 @@ private:
     bool m_quit = false;
     bool m_draw = true;
     bool m_awaitAnswers = false;
+    bool m_firstFrameShown = false;
 };
 
 } // namespace engine

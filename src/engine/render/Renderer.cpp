@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -284,17 +285,35 @@ void Renderer::DrawTexture(const Texture& texture, const TextureDraw& draw)
     }
     const SDL_Color tint = ToSdl(draw.tint);
     const bool turned = draw.angleDegrees != 0.0f || draw.flipX || draw.flipY;
-    // Where the copy lands: a turned one anywhere in the circle its corners sweep about the pivot.
+    // Where the copy lands: a turned one inside the box around its corners turned about the pivot,
+    // with two pixels for SDL's rounding.
     SDL_Rect reach{static_cast<int>(destination.x), static_cast<int>(destination.y), static_cast<int>(destination.w),
                    static_cast<int>(destination.h)};
     if (turned) {
-        const float px = destination.x + draw.pivot.x;
-        const float py = destination.y + draw.pivot.y;
-        const float radius = std::hypot(std::max(draw.pivot.x, destination.w - draw.pivot.x),
-                                        std::max(draw.pivot.y, destination.h - draw.pivot.y)) +
-                             2.0f;
-        reach = {static_cast<int>(std::floor(px - radius)), static_cast<int>(std::floor(py - radius)),
-                 static_cast<int>(std::ceil(2.0f * radius)) + 1, static_cast<int>(std::ceil(2.0f * radius)) + 1};
+        const double radians = draw.angleDegrees * std::numbers::pi / 180.0;
+        const double cosine = std::cos(radians);
+        const double sine = std::sin(radians);
+        const double px = destination.x + draw.pivot.x;
+        const double py = destination.y + draw.pivot.y;
+        double left = px;
+        double top = py;
+        double right = px;
+        double bottom = py;
+        for (const double cornerX : {0.0, static_cast<double>(destination.w)}) {
+            for (const double cornerY : {0.0, static_cast<double>(destination.h)}) {
+                const double vx = cornerX - draw.pivot.x;
+                const double vy = cornerY - draw.pivot.y;
+                const double x = px + vx * cosine - vy * sine;
+                const double y = py + vx * sine + vy * cosine;
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+        }
+        reach = {static_cast<int>(std::floor(left)) - 2, static_cast<int>(std::floor(top)) - 2,
+                 static_cast<int>(std::ceil(right) - std::floor(left)) + 4,
+                 static_cast<int>(std::ceil(bottom) - std::floor(top)) + 4};
     }
     DrawStep step;
     step.picture = texture.Id();

@@ -176,13 +176,6 @@ std::vector<SDL_Rect> ChangedAreas(const DrawnFrame& before, const DrawnFrame& a
     return areas;
 }
 
-// A step that paints every pixel of the area opaquely hides everything drawn before it there.
-bool Covers(const DrawStep& step, const SDL_Rect& area)
-{
-    return step.blend == SDL_BLENDMODE_NONE && !step.turned && step.kind != DrawStep::Kind::Geometry &&
-           Contains(step.bounds, area);
-}
-
 } // namespace
 
 void Renderer::Impl::BeginFrame()
@@ -330,18 +323,34 @@ void Renderer::Impl::FinishFrame()
 void Renderer::Impl::Replay(const DrawnFrame& frame, const SDL_Rect& area)
 {
     const auto& steps = frame.steps;
-    std::size_t start = 0;
+    // The opaque steps, latest first: whatever lies wholly under one of them is not drawn.
+    std::vector<std::size_t>& covers = coverSteps;
+    covers.clear();
     for (std::size_t i = steps.size(); i-- > 0;) {
-        if (Covers(steps[i], area)) {
-            start = i;
-            break;
+        SDL_Rect inside;
+        if (steps[i].blend == SDL_BLENDMODE_NONE && !steps[i].turned && steps[i].kind != DrawStep::Kind::Geometry &&
+            SDL_IntersectRect(&steps[i].bounds, &area, &inside)) {
+            covers.push_back(i);
         }
     }
+    const auto hidden = [&](std::size_t index, const SDL_Rect& part) {
+        for (const std::size_t cover : covers) {
+            if (cover <= index) {
+                return false;
+            }
+            if (Contains(steps[cover].bounds, part)) {
+                return true;
+            }
+        }
+        return false;
+    };
     SDL_Rect setClip{0, 0, -1, -1};
-    for (std::size_t i = start; i < steps.size(); ++i) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
         const DrawStep& step = steps[i];
+        SDL_Rect touched;
         SDL_Rect here;
-        if (!SDL_IntersectRect(&step.bounds, &area, &here) || !SDL_IntersectRect(&step.clip, &area, &here)) {
+        if (!SDL_IntersectRect(&step.bounds, &area, &touched) || hidden(i, touched) ||
+            !SDL_IntersectRect(&step.clip, &area, &here)) {
             continue;
         }
         if (!SameRect(here, setClip)) {

@@ -114,7 +114,8 @@ struct Renderer::Impl {
     // Draws what changed since the last frame (everything when the old picture cannot be kept),
     // then keeps this frame to compare the next one with.
     void FinishFrame();
-    // Replays the frame's steps inside one area of the target.
+    // Replays the frame's steps inside one area of the target, but those hidden under a later
+    // opaque one.
     void Replay(const DrawnFrame& frame, const SDL_Rect& area);
 
     struct UploadedTexture {
@@ -166,6 +167,7 @@ struct Renderer::Impl {
     // The open run of triangles in current: where its vertices and indices start.
     int batchVertex = 0;
     int batchIndex = 0;
+    std::vector<std::size_t> coverSteps;
     FrameChange change;
     RenderStats* stats = nullptr;
     bool ttfReady = false;

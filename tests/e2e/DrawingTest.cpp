@@ -1,0 +1,122 @@
+// How a frame is drawn does not change what it shows: on each screen, the frames drawn with the
+// shortcuts (only what changed drawn again, opaque pictures unblended, tiled pictures composed)
+// equal pixel for pixel the same frames drawn whole and plainly. And a screen at rest is not
+// drawn again until something on it changes.
+#include "E2eSupport.h"
+#include "engine/render/PixelImage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The launcher held down and swept to and fro from frame 60 to `last`, never fired.
+std::string Aiming(int last)
+{
+    std::string script = "30 tap 640 400\n60 down 640 600\n";
+    int x = 640;
+    for (int frame = 61; frame <= last; frame += 2) {
+        x += (frame / 120) % 2 == 0 ? 6 : -6;
+        script += std::to_string(frame) + " move " + std::to_string(x) + " 600\n";
+    }
+    return script;
+}
+
+struct Shown {
+    const char* name;
+    bool intoGame;
+    std::string script;
+    long frames;
+    int shot;
+    std::vector<std::string> prefs;
+};
+
+std::vector<Shown> Screens()
+{
+    return {
+        {"StartScreen", false, "", 130, 120, {}},
+        {"Lobby", false, "60 key Return\n", 180, 170, {"TutorialStepsCompleted=true"}},
+        {"FullBoard", true, Aiming(250), 260, 250, {"difficulty=4", "numOfRows=11", "numOfSkulls=0"}},
+        // Evil with this seed is lost within a few shots straight up; the summary counts up.
+        {"Summary",
+         true,
+         e2e::TapsEvery(120, 25, 250, 640, 300),
+         560,
+         540,
+         {"difficulty=4", "TutorialCompleted=1", "MagicFrequency=0"}},
+    };
+}
+
+void PrintTo(const Shown& shown, std::ostream* out)
+{
+    *out << shown.name;
+}
+
+class Drawing : public ::testing::TestWithParam<Shown> {};
+
+TEST_P(Drawing, TheShortcutsShowTheSameFrameAsDrawingItPlainly)
+{
+    const Shown& s = GetParam();
+    std::vector<std::string> prefs = e2e::ReturningPlayer();
+    prefs.insert(prefs.end(), s.prefs.begin(), s.prefs.end());
+    const auto shoot = [&](const testsupport::TempDir& dir, const std::vector<std::string>& environment) {
+        const auto png = dir / "shot.png";
+        const auto run = e2e::RunTarvoHeadless(
+            dir, s.script, s.frames, prefs, "7",
+            {.intoGame = s.intoGame,
+             .draw = true,
+             .extraArgs = {"--size", "1280x720", "--screenshot", std::to_string(s.shot) + ":" + png.string()}},
+            environment);
+        EXPECT_EQ(run.result.exitCode, 0) << run.result.err;
+        return std::make_pair(engine::LoadPngImage(png), run.summary);
+    };
+    testsupport::TempDir fastDir;
+    testsupport::TempDir plainDir;
+    const auto [fast, fastSummary] = shoot(fastDir, {});
+    const auto [plain, plainSummary] = shoot(plainDir, {"TARVO_DRAW_PLAIN=1"});
+    ASSERT_TRUE(fast && plain);
+    ASSERT_EQ(fast->pixels.size(), plain->pixels.size());
+    int differing = 0;
+    int firstX = -1;
+    int firstY = -1;
+    for (int y = 0; y < fast->height; ++y) {
+        for (int x = 0; x < fast->width; ++x) {
+            if (fast->At(x, y) != plain->At(x, y)) {
+                if (differing++ == 0) {
+                    firstX = x;
+                    firstY = y;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0) << s.name << ": first at " << firstX << "," << firstY;
+    // The same game was played, and drawn plainly every frame was drawn again.
+    EXPECT_EQ(e2e::GameFields(fastSummary), e2e::GameFields(plainSummary));
+    EXPECT_EQ(plainSummary["frames_drawn"], s.frames);
+    EXPECT_LT(fastSummary["frames_drawn"].get<long>(), s.frames) << s.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Drawing, ::testing::ValuesIn(Screens()),
+                         [](const ::testing::TestParamInfo<Shown>& info) { return std::string(info.param.name); });
+
+TEST(Drawing, AScreenAtRestIsNotDrawnAgainUntilSomethingOnItChanges)
+{
+    const auto drawn = [](const std::string& script) {
+        testsupport::TempDir dir;
+        const auto run = e2e::RunTarvoHeadless(dir, script, 600, e2e::ReturningPlayer(), "7",
+                                               {.intoGame = false, .draw = true, .extraArgs = {"--size", "640x480"}});
+        EXPECT_EQ(run.result.exitCode, 0) << run.result.err;
+        return run.summary["frames_drawn"].get<long>();
+    };
+    // The start screen alone, then with the pointer wandering over nothing, then opening the lobby.
+    const long atRest = drawn("");
+    const long pointerMoved = drawn("300 move 20 20\n350 move 30 460\n");
+    const long lobbyOpened = drawn("300 key Return\n");
+    EXPECT_LE(atRest, 10);
+    EXPECT_EQ(pointerMoved, atRest);
+    EXPECT_GT(lobbyOpened, atRest);
+}
+
+} // namespace
