@@ -71,7 +71,7 @@ measure() {
 
 # The window's geometry as X Y WIDTH HEIGHT.
 geometry() {
-  xdotool getwindowgeometry --shell "$1" | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ { printf "%s ", $2 }'
+  xdotool getwindowgeometry --shell "$1" | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ { printf "%s ", $2 } END { print "" }'
 }
 
 # Sweeps the pointer to and fro along row y between x0 and x1, 4 pixels every 20 ms, for a while.
@@ -98,7 +98,8 @@ results="$work/results"
 : >"$results"
 
 run_frozen_bubble() {
-  local round=$1 home="$work/fb-home-$round" pid wid rest aim peak driver
+  local round=$1 pid wid rest aim peak driver
+  local home="$work/fb-home-$round"
   mkdir -p "$home"
   HOME="$home" /usr/games/frozen-bubble --no-sound --no-fullscreen --level 1 --no-time-limit \
     >"$work/fb-$round.log" 2>&1 &
@@ -130,7 +131,8 @@ run_frozen_bubble() {
 }
 
 run_game() {
-  local round=$1 size=$2 data="$work/game-$round-$size" pid wid rest aim peak driver shown
+  local round=$1 size=$2 pid wid rest aim peak driver shown
+  local data="$work/game-$round-$size"
   "$game" --data-dir "$data" --size "$size" --seed 7 --skip-start-screen \
     --pref acceptedPrivacyPolicy=true --pref "tarvoVersion=$version" >"$work/game-$round-$size.log" 2>&1 &
   pid=$!

@@ -1,6 +1,7 @@
 // Start-up, the frame loop and the summary of a run.
 #include "app/Application.h"
 
+#include "app/ScreenMemory.h"
 #include "engine/audio/NullAudioMixer.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlAudioMixer.h"
@@ -58,6 +59,7 @@ Application::Application(const Options& options)
     m_screen = std::make_unique<engine::Screen>();
     m_screen->SetInsets(options.insets[0], options.insets[1], options.insets[2], options.insets[3]);
     m_screen->SetHasGyroscope(options.gyroscope);
+    RefuseScreenBeyondMemory(options.width, options.height, AvailableMemory());
     if (options.headless) {
         m_backend = std::make_unique<engine::HeadlessBackend>(options.width, options.height, *m_screen);
         m_audio = std::make_unique<engine::NullAudioMixer>(m_clock.get());

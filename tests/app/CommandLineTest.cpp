@@ -43,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{"ZeroSize", {"--size", "0x480"}, "each side"},
                       BadArguments{"ZeroHeight", {"--size", "640x0"}, "or 0x0"},
                       BadArguments{"BadInsets", {"--insets", "1,2,3"}, "not L,T,R,B"},
+                      BadArguments{"UnknownRenderer", {"--renderer", "vulkan"}, "neither software nor accelerated"},
                       BadArguments{
                           "ScreenshotPastTheEnd", {"--frames", "3", "--screenshot", "3:x.png"}, "past the last"},
                       BadArguments{"ScreenshotWithoutPath", {"--screenshot", "2"}, "FRAME:PATH"},

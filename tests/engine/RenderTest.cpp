@@ -259,6 +259,34 @@ TEST_F(RenderFixture, AFrameWithNothingChangedIsNotDrawnAgainAndAMovedSpriteOnly
     EXPECT_EQ(Shoot().pixels, moved.pixels);
 }
 
+TEST_F(RenderFixture, CopiesAreClippedToTheTargetBeforeSdlSeesThem)
+{
+    // A sprite wholly off the target is not copied at all; a tiling 64 x 64 times the size of its
+    // 50-pixel picture, centred on the target, is composed only where it shows, in one copy.
+    AddSprite("Away", 900.0f, 900.0f, kRed, 40);
+    std::vector<Color32> pixels;
+    for (int y = 0; y < 50; ++y) {
+        for (int x = 0; x < 50; ++x) {
+            pixels.push_back(x < 25 ? kGreen : kBlue);
+        }
+    }
+    auto& tiles = Place("Tiles", 0.0f, 0.0f).AddComponent<engine::SpriteRenderer>();
+    tiles.SetTexture(engine::Texture::FromPixels(50, 50, pixels));
+    tiles.SetSize(engine::Vec2{3200.0f, 3200.0f});
+    tiles.SetUvRect({0.0f, 0.0f, 64.0f, 64.0f});
+    auto& renderer = backend.GetRenderer();
+    const auto image = Shoot();
+    EXPECT_EQ(renderer.LastFrameStats().textureCopies, 1);
+    // The tiling's left edge is at pixel 100 - 1600, so columns repeat every 50 from there.
+    EXPECT_EQ(image.At(0, 10), kGreen);
+    EXPECT_EQ(image.At(30, 10), kBlue);
+    EXPECT_EQ(image.At(199, 99), kBlue);
+    renderer.SetPlainDrawing(true);
+    EXPECT_EQ(Shoot().pixels, image.pixels);
+    // Drawn plainly, only the 4 x 2 repeats on the target are copied.
+    EXPECT_EQ(renderer.LastFrameStats().textureCopies, 4 * 2);
+}
+
 TEST_F(RenderFixture, ViewportsClipAndCullingMasksChooseWhatACameraShows)
 {
     // The main camera covers only the left half; a second camera on the right shows group 2 only.

@@ -110,7 +110,21 @@ void Renderer::Impl::PruneTinted()
         }
         return true;
     });
-    std::erase_if(tilings, [this](const auto& entry) { return frame - entry.second.lastUsedFrame > 1; });
+    // A composed tiling is as large as what it shows: it goes, with its upload, once not drawn.
+    std::erase_if(tilings, [this](const auto& entry) {
+        if (entry.second.lastUsedFrame == frame) {
+            return false;
+        }
+        if (entry.second.picture) {
+            if (const auto upload = uploads.find(entry.second.picture->Id()); upload != uploads.end()) {
+                if (upload->second.texture) {
+                    SDL_DestroyTexture(upload->second.texture);
+                }
+                uploads.erase(upload);
+            }
+        }
+        return true;
+    });
 }
 
 void Renderer::Impl::ReleaseUploads()
@@ -317,7 +331,6 @@ void Renderer::DrawTexture(const Texture& texture, const TextureDraw& draw)
     }
     DrawStep step;
     step.picture = texture.Id();
-    ++m_stats.textureCopies;
     if (texture.Width() == 1 && texture.Height() == 1 && !turned) {
         // A one-pixel picture is a solid colour: a fill costs far less than stretching a copy.
         const std::uint32_t argb = texture.ArgbPixels().front();

@@ -222,6 +222,9 @@ void Renderer::Impl::Record(DrawStep step, const SDL_Rect& reach, const SDL_Rect
 {
     step.clip = within;
     if (SDL_IntersectRect(&reach, &within, &step.bounds) == SDL_TRUE) {
+        if (stats && step.picture != 0) {
+            ++stats->textureCopies;
+        }
         current.steps.push_back(step);
     }
 }

@@ -144,27 +144,32 @@ ArtLibrary::Entry& ArtLibrary::Find(ArtId id, int frame, ArtSize size)
     const int width = std::max(size.width, 1);
     const int height = std::max(size.height, 1);
     const int wrapped = WrapFrame(id, frame);
-    const Key key{static_cast<int>(id), wrapped, width, height};
-    auto found = m_cache.find(key);
-    if (found == m_cache.end()) {
-        found = m_cache.emplace(key, Entry{PaintArt(id, wrapped, {width, height}), nullptr}).first;
+    Entry& entry = m_cache[Key{static_cast<int>(id), wrapped, width, height}];
+    if (!entry.image && !entry.texture) {
+        entry.image = PaintArt(id, wrapped, {width, height});
     }
-    return found->second;
+    return entry;
 }
 
 const engine::PixelImage& ArtLibrary::Picture(ArtId id, int frame, ArtSize size)
 {
-    return Find(id, frame, size).image;
+    Entry& entry = Find(id, frame, size);
+    if (!entry.image) {
+        entry.image = PaintArt(id, WrapFrame(id, frame), {std::max(size.width, 1), std::max(size.height, 1)});
+    }
+    return *entry.image;
 }
 
 std::shared_ptr<engine::Texture> ArtLibrary::Texture(ArtId id, int frame, ArtSize size)
 {
     Entry& entry = Find(id, frame, size);
     if (!entry.texture) {
-        entry.texture = engine::Texture::FromImage(entry.image);
+        entry.texture = engine::Texture::FromImage(*entry.image);
         if (!entry.texture) {
             engine::Log::Warn("cannot make a texture of the picture ", ArtName(id));
+            return nullptr;
         }
+        entry.image.reset();
     }
     return entry.texture;
 }

@@ -139,7 +139,7 @@ engine::PixelImage PaintArt(ArtId id, int frame, ArtSize size);
 
 class ArtLibrary final : public Singleton<ArtLibrary> {
 public:
-    // Valid until Clear.
+    // Valid until Clear or until the same picture is asked for as a texture.
     const engine::PixelImage& Picture(ArtId id, int frame, ArtSize size);
     const engine::PixelImage& Picture(ArtId id, int frame, int pixelSize)
     {
@@ -156,8 +156,9 @@ public:
     std::size_t CachedCount() const { return m_cache.size(); }
 
 private:
+    // A picture asked for as a texture keeps only the texture: the pixels are not held twice.
     struct Entry {
-        engine::PixelImage image;
+        std::optional<engine::PixelImage> image;
         std::shared_ptr<engine::Texture> texture;
     };
     using Key = std::tuple<int, int, int, int>;

@@ -56,7 +56,7 @@ bool IsSoftwareOpenGl(std::string_view glRenderer)
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower.find("llvmpipe") != std::string::npos || lower.find("softpipe") != std::string::npos ||
-           lower.find("swrast") != std::string::npos;
+           lower.find("swrast") != std::string::npos || lower.find("software rasterizer") != std::string::npos;
 }
 
 WindowRenderer CreateWindowRenderer(SDL_Window* window, RendererChoice choice)
