@@ -4,8 +4,10 @@
 #include "app/GameBootstrap.h"
 
 #include "audio/AudioManager.h"
+#include "audio/SoundBank.h"
 #include "base/ResourceTexts.h"
 #include "economy/GameInventory.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -172,6 +174,10 @@ GameHooks BootstrapGame(engine::Engine& engine, const Options& options)
     Timing::Create(engine.time->MonotonicClock());
 
     engine::Scene& scene = *engine.scene;
+    // Without an audio device nothing would ever sound: no clip or track is made, nor kept.
+    if (engine.audio && !engine.audio->PlaysClips()) {
+        scene.CreateObject(AudioManager::kObjectName).AddComponent<AudioManager>(SoundBank{});
+    }
     AudioManager::Instance(scene);
     const std::optional<std::uint64_t> seed = options.seed;
     hooks.arena = std::make_unique<ArenaServices>(engine, seed);

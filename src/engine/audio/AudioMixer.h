@@ -25,6 +25,8 @@ public:
     virtual void Stop(VoiceId voice) = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0;
     virtual bool IsPlaying(VoiceId voice) const = 0;
+    // False when it stands in for a missing audio device: clips made for it would never sound.
+    virtual bool PlaysClips() const { return true; }
 };
 
 } // namespace engine

@@ -23,13 +23,18 @@ struct AudioCall {
 
 class NullAudioMixer final : public AudioMixer {
 public:
-    // With a clock a one-shot plays for its clip's length; without one it ends at once.
-    explicit NullAudioMixer(const Clock* clock = nullptr) : m_clock(clock) {}
+    // With a clock a one-shot plays for its clip's length; without one it ends at once. Headless
+    // runs play the game's clips silently, in time; standing in for a missing device it plays none.
+    explicit NullAudioMixer(const Clock* clock = nullptr, bool playsClips = true)
+        : m_clock(clock), m_playsClips(playsClips)
+    {
+    }
 
     VoiceId Play(const AudioClipPtr& clip, float volume, bool loop, AudioBus bus) override;
     void Stop(VoiceId voice) override;
     void SetVolume(VoiceId voice, float volume) override;
     bool IsPlaying(VoiceId voice) const override;
+    bool PlaysClips() const override { return m_playsClips; }
 
     const std::vector<AudioCall>& Calls() const { return m_calls; }
     void ClearCalls() { m_calls.clear(); }
@@ -43,6 +48,7 @@ private:
     };
     double Now() const;
     const Clock* m_clock;
+    bool m_playsClips;
     std::map<VoiceId, Voice> m_voices;
     std::vector<AudioCall> m_calls;
     VoiceId m_nextVoice = 1;

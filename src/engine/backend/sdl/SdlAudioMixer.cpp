@@ -142,13 +142,13 @@ std::unique_ptr<AudioMixer> CreateSdlAudioMixer(const Clock* clock)
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info("no audio (", SDL_GetError(), "); playing silently");
-        return std::make_unique<NullAudioMixer>(clock);
+        return std::make_unique<NullAudioMixer>(clock, false);
     }
     // No format changes allowed: SDL converts, so our chunks are always 44.1 kHz stereo int16.
     if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
         Log::Info("no audio device (", Mix_GetError(), "); playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return std::make_unique<NullAudioMixer>(clock);
+        return std::make_unique<NullAudioMixer>(clock, false);
     }
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(1);
