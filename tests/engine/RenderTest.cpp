@@ -221,11 +221,20 @@ TEST_F(RenderFixture, TilingRepeatsTheTextureAtItsOwnPixelSize)
     }
     EXPECT_EQ(image.At(91, 49), kBlack);
     EXPECT_EQ(image.At(108, 49), kBlack);
-    // The repeats are composed into one picture, copied once; drawn plainly, one copy each.
+    // The repeats are composed into one picture, copied once; drawn plainly, one copy each. The
+    // same in a half-transparent tint held for a frame (copies in a held tint are tinted once).
     EXPECT_EQ(backend.GetRenderer().LastFrameStats().textureCopies, 1);
+    sprite.SetColor({1.0f, 0.5f, 0.25f, 0.5f});
+    Shoot();
+    const auto tinted = Shoot();
     backend.GetRenderer().SetPlainDrawing(true);
+    sprite.SetColor({});
     EXPECT_EQ(Shoot().pixels, image.pixels);
     EXPECT_EQ(backend.GetRenderer().LastFrameStats().textureCopies, 4);
+    sprite.SetColor({1.0f, 0.5f, 0.25f, 0.5f});
+    Shoot();
+    EXPECT_EQ(Shoot().pixels, tinted.pixels);
+    EXPECT_NE(tinted.pixels, image.pixels);
 }
 
 TEST_F(RenderFixture, AFrameWithNothingChangedIsNotDrawnAgainAndAMovedSpriteOnlyWhereItWasAndIs)

@@ -70,9 +70,7 @@ SDL_Texture* Renderer::Impl::Upload(const Texture& texture)
 
 SDL_Texture* Renderer::Impl::TintedUpload(const Texture& texture, SDL_Color tint)
 {
-    const std::uint32_t packed = (std::uint32_t{tint.a} << 24) | (std::uint32_t{tint.r} << 16) |
-                                 (std::uint32_t{tint.g} << 8) | std::uint32_t{tint.b};
-    auto [entry, added] = tinted.try_emplace({texture.Id(), packed});
+    auto [entry, added] = tinted.try_emplace({texture.Id(), PackTint(tint)});
     TintedTexture& found = entry->second;
     if (added) {
         found = {texture.weak_from_this(), nullptr, frame, frame};
@@ -83,11 +81,8 @@ SDL_Texture* Renderer::Impl::TintedUpload(const Texture& texture, SDL_Color tint
         return found.texture;
     }
     std::vector<std::uint32_t> pixels = texture.ArgbPixels();
-    auto scale = [](std::uint32_t value, int shift, std::uint32_t mod) {
-        return ((((value >> shift) & 0xFFu) * mod + 127u) / 255u) << shift;
-    };
     for (std::uint32_t& pixel : pixels) {
-        pixel = scale(pixel, 24, tint.a) | scale(pixel, 16, tint.r) | scale(pixel, 8, tint.g) | scale(pixel, 0, tint.b);
+        pixel = TintPixel(pixel, tint);
     }
     found.texture =
         SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height());
@@ -110,18 +105,13 @@ void Renderer::Impl::PruneTinted()
         }
         return true;
     });
-    // A composed tiling is as large as what it shows: it goes, with its upload, once not drawn.
+    // A composed tiling is as large as what it shows: it goes once a frame does not draw it.
     std::erase_if(tilings, [this](const auto& entry) {
         if (entry.second.lastUsedFrame == frame) {
             return false;
         }
-        if (entry.second.picture) {
-            if (const auto upload = uploads.find(entry.second.picture->Id()); upload != uploads.end()) {
-                if (upload->second.texture) {
-                    SDL_DestroyTexture(upload->second.texture);
-                }
-                uploads.erase(upload);
-            }
+        if (entry.second.texture) {
+            SDL_DestroyTexture(entry.second.texture);
         }
         return true;
     });
@@ -141,6 +131,12 @@ void Renderer::Impl::ReleaseUploads()
         }
     }
     tinted.clear();
+    for (auto& [key, composed] : tilings) {
+        if (composed.texture) {
+            SDL_DestroyTexture(composed.texture);
+        }
+    }
+    tilings.clear();
 }
 
 void Renderer::Impl::Prune()

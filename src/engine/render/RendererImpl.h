@@ -76,6 +76,21 @@ inline SDL_Rect ToSdlRect(const Rect& rect)
             static_cast<int>(std::lround(rect.y + rect.height)) - y0};
 }
 
+inline std::uint32_t PackTint(SDL_Color tint)
+{
+    return (std::uint32_t{tint.a} << 24) | (std::uint32_t{tint.r} << 16) | (std::uint32_t{tint.g} << 8) |
+           std::uint32_t{tint.b};
+}
+
+// An ARGB pixel with the tint multiplied into each channel, rounded.
+inline std::uint32_t TintPixel(std::uint32_t pixel, SDL_Color tint)
+{
+    const auto scale = [](std::uint32_t value, int shift, std::uint32_t mod) {
+        return ((((value >> shift) & 0xFFu) * mod + 127u) / 255u) << shift;
+    };
+    return scale(pixel, 24, tint.a) | scale(pixel, 16, tint.r) | scale(pixel, 8, tint.g) | scale(pixel, 0, tint.b);
+}
+
 struct Renderer::Impl {
     struct Drawn {
         RenderComponent* component;
@@ -132,13 +147,19 @@ struct Renderer::Impl {
         std::shared_ptr<Texture> texture;
         std::int64_t lastUsedFrame = 0;
     };
-    // A tiled picture composed into one: which texture, where, which repeats, the part shown.
-    using TilingKey =
-        std::tuple<std::uint64_t, float, float, float, float, float, float, float, float, int, int, int, int>;
+    // A tiled picture composed into one texture of the part shown, its tint multiplied in: which
+    // texture, where, which repeats, the part shown and the tint. Only the renderer holds its pixels.
+    using TilingKey = std::tuple<std::uint64_t, float, float, float, float, float, float, float, float, int, int, int,
+                                 int, std::uint32_t>;
     struct ComposedTiling {
-        std::shared_ptr<Texture> picture;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t picture = 0; // what stands for it in a frame's steps; 0 until composed
+        bool opaque = false;
         std::int64_t lastUsedFrame = 0;
     };
+    // Composes the repeats of a tiling inside `shown` into the entry's texture.
+    void ComposeTiling(const Texture& texture, const Rect& destination, const Rect& uv, const SDL_Rect& shown,
+                       SDL_Color tint, ComposedTiling& into);
 
     SDL_Renderer* sdl;
     const Screen& screen;
@@ -157,6 +178,8 @@ struct Renderer::Impl {
     std::unordered_map<std::uint64_t, UploadedTexture> uploads;
     std::map<std::pair<std::uint64_t, std::uint32_t>, TintedTexture> tinted;
     std::map<TilingKey, ComposedTiling> tilings;
+    // Composed tilings are numbered apart from textures, from the top bit down.
+    std::uint64_t nextTilingPicture = std::uint64_t{1} << 63;
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
     std::unordered_map<std::string, CachedText> texts;
     // What one frame draws, kept between frames to save allocations.

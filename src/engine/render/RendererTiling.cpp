@@ -1,7 +1,9 @@
 // Repeating a texture over a rectangle: the repeats composed once into one picture of the part
 // the target shows, copied as one (or, drawing plainly, one copy per whole or partial repeat).
+#include "engine/core/Log.h"
 #include "engine/render/RendererImpl.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -53,35 +55,6 @@ template <class Show> void ForEachRepeat(const Texture& texture, const Rect& des
     }
 }
 
-// The repeats' texels inside the shown part, sampled as SDL samples a copy of each repeat whole
-// (nearest texel, from the middle of the first step), so the picture matches the copies pixel for pixel.
-std::shared_ptr<Texture> Compose(const Texture& texture, const Rect& destination, const Rect& uv, const SDL_Rect& shown)
-{
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(shown.w) * static_cast<std::size_t>(shown.h), 0u);
-    const std::vector<std::uint32_t>& texels = texture.ArgbPixels();
-    const SDL_Rect whole{0, 0, texture.Width(), texture.Height()};
-    ForEachRepeat(texture, destination, uv, [&](const Repeat& repeat) {
-        SDL_Rect source = ToSdlRect(repeat.source);
-        SDL_Rect part;
-        if (!SDL_IntersectRect(&source, &whole, &source) || !SDL_IntersectRect(&repeat.destination, &shown, &part)) {
-            return;
-        }
-        const std::uint64_t stepX = (static_cast<std::uint64_t>(source.w) << 16) / repeat.destination.w;
-        const std::uint64_t stepY = (static_cast<std::uint64_t>(source.h) << 16) / repeat.destination.h;
-        for (int y = part.y; y < part.y + part.h; ++y) {
-            const auto row = static_cast<std::uint64_t>(y - repeat.destination.y);
-            const auto texelY = static_cast<std::size_t>(source.y) + ((stepY / 2 + row * stepY) >> 16);
-            const std::uint32_t* from = &texels[texelY * static_cast<std::size_t>(whole.w)];
-            std::uint32_t* to = &pixels[static_cast<std::size_t>(y - shown.y) * static_cast<std::size_t>(shown.w)];
-            for (int x = part.x; x < part.x + part.w; ++x) {
-                const auto column = static_cast<std::uint64_t>(x - repeat.destination.x);
-                to[x - shown.x] = from[static_cast<std::size_t>(source.x) + ((stepX / 2 + column * stepX) >> 16)];
-            }
-        }
-    });
-    return Texture::FromArgbPixels(shown.w, shown.h, std::move(pixels));
-}
-
 } // namespace
 
 void Renderer::DrawTiled(const Texture& texture, const Rect& destination, const Rect& uv, Color tint)
@@ -90,18 +63,17 @@ void Renderer::DrawTiled(const Texture& texture, const Rect& destination, const 
         !std::isfinite(uv.x) || !std::isfinite(uv.y) || uv.width * uv.height > kMostRepeats) {
         return;
     }
-    const auto copy = [&](const Texture& picture, const Rect& source, const SDL_Rect& at) {
-        TextureDraw draw;
-        draw.source = source;
-        draw.destination = {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w),
-                            static_cast<float>(at.h)};
-        draw.tint = tint;
-        DrawTexture(picture, draw);
-    };
     // A one-pixel picture is drawn as fills, which cost less than any copy.
     if (m_impl->plain || (texture.Width() == 1 && texture.Height() == 1)) {
-        ForEachRepeat(texture, destination, uv,
-                      [&](const Repeat& repeat) { copy(texture, repeat.source, repeat.destination); });
+        ForEachRepeat(texture, destination, uv, [&](const Repeat& repeat) {
+            TextureDraw draw;
+            draw.source = repeat.source;
+            const SDL_Rect& at = repeat.destination;
+            draw.destination = {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w),
+                                static_cast<float>(at.h)};
+            draw.tint = tint;
+            DrawTexture(texture, draw);
+        });
         return;
     }
     Flush();
@@ -112,17 +84,84 @@ void Renderer::DrawTiled(const Texture& texture, const Rect& destination, const 
     if (covered.w <= 0 || covered.h <= 0 || !SDL_IntersectRect(&covered, &m_impl->clip, &shown)) {
         return;
     }
+    const SDL_Color sdlTint = ToSdl(tint);
     const Impl::TilingKey key{texture.Id(), destination.x, destination.y, destination.width, destination.height,
                               uv.x,         uv.y,          uv.width,      uv.height,         shown.x,
-                              shown.y,      shown.w,       shown.h};
+                              shown.y,      shown.w,       shown.h,       PackTint(sdlTint)};
     Impl::ComposedTiling& composed = m_impl->tilings[key];
     composed.lastUsedFrame = m_impl->frame;
-    if (!composed.picture) {
-        composed.picture = Compose(texture, destination, uv, shown);
+    if (composed.picture == 0) {
+        m_impl->ComposeTiling(texture, destination, uv, shown, sdlTint, composed);
     }
-    if (composed.picture) {
-        copy(*composed.picture, Rect{0.0f, 0.0f, static_cast<float>(shown.w), static_cast<float>(shown.h)}, shown);
+    if (!composed.texture) {
+        return;
     }
+    DrawStep step;
+    step.picture = composed.picture;
+    step.texture = composed.texture;
+    step.blend = composed.opaque && !m_impl->plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    step.source = {0, 0, shown.w, shown.h};
+    step.destination = {static_cast<float>(shown.x), static_cast<float>(shown.y), static_cast<float>(shown.w),
+                        static_cast<float>(shown.h)};
+    m_impl->Record(step, shown, m_impl->clip);
+}
+
+// The repeats' texels inside the shown part, sampled as SDL samples a copy of each repeat whole
+// (nearest texel, from the middle of the first step), the tint multiplied in as a tinted copy
+// would have it: the picture matches the copies pixel for pixel.
+void Renderer::Impl::ComposeTiling(const Texture& texture, const Rect& destination, const Rect& uv,
+                                   const SDL_Rect& shown, SDL_Color tint, ComposedTiling& into)
+{
+    into.picture = nextTilingPicture++;
+    into.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, shown.w, shown.h);
+    void* locked = nullptr;
+    int pitch = 0;
+    if (!into.texture || SDL_LockTexture(into.texture, nullptr, &locked, &pitch) != 0) {
+        Log::Error("cannot compose a ", shown.w, "x", shown.h, " tiled picture: ", SDL_GetError());
+        if (into.texture) {
+            SDL_DestroyTexture(into.texture);
+            into.texture = nullptr;
+        }
+        return;
+    }
+    const auto row = [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) +
+                                                static_cast<std::ptrdiff_t>(y - shown.y) * pitch);
+    };
+    for (int y = shown.y; y < shown.y + shown.h; ++y) {
+        std::fill_n(row(y), shown.w, 0u);
+    }
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    const std::vector<std::uint32_t>& texels = texture.ArgbPixels();
+    const SDL_Rect whole{0, 0, texture.Width(), texture.Height()};
+    long long opaquePixels = 0;
+    ForEachRepeat(texture, destination, uv, [&](const Repeat& repeat) {
+        SDL_Rect source = ToSdlRect(repeat.source);
+        SDL_Rect part;
+        if (!SDL_IntersectRect(&source, &whole, &source) || !SDL_IntersectRect(&repeat.destination, &shown, &part)) {
+            return;
+        }
+        const std::uint64_t stepX = (static_cast<std::uint64_t>(source.w) << 16) / repeat.destination.w;
+        const std::uint64_t stepY = (static_cast<std::uint64_t>(source.h) << 16) / repeat.destination.h;
+        for (int y = part.y; y < part.y + part.h; ++y) {
+            const auto down = static_cast<std::uint64_t>(y - repeat.destination.y);
+            const auto texelY = static_cast<std::size_t>(source.y) + ((stepY / 2 + down * stepY) >> 16);
+            const std::uint32_t* from = &texels[texelY * static_cast<std::size_t>(whole.w)];
+            std::uint32_t* to = row(y);
+            for (int x = part.x; x < part.x + part.w; ++x) {
+                const auto across = static_cast<std::uint64_t>(x - repeat.destination.x);
+                std::uint32_t pixel = from[static_cast<std::size_t>(source.x) + ((stepX / 2 + across * stepX) >> 16)];
+                if (!white) {
+                    pixel = TintPixel(pixel, tint);
+                }
+                opaquePixels += pixel >= 0xFF000000u ? 1 : 0;
+                to[x - shown.x] = pixel;
+            }
+        }
+    });
+    SDL_UnlockTexture(into.texture);
+    // The repeats do not overlap: as many opaque pixels as the picture has means all of them.
+    into.opaque = opaquePixels == static_cast<long long>(shown.w) * shown.h;
 }
 
 } // namespace engine
