@@ -366,17 +366,21 @@ void Renderer::Impl::Replay(const DrawnFrame& frame, const SDL_Rect& area)
             SDL_SetRenderDrawColor(sdl, step.color.r, step.color.g, step.color.b, step.color.a);
             SDL_RenderFillRectF(sdl, &step.destination);
             break;
-        case DrawStep::Kind::Copy:
-            SDL_SetTextureBlendMode(step.texture, step.blend);
-            SDL_SetTextureColorMod(step.texture, step.color.r, step.color.g, step.color.b);
-            SDL_SetTextureAlphaMod(step.texture, step.color.a);
+        case DrawStep::Kind::Copy: {
+            SDL_Texture* texture = step.tiling ? Composed(*step.tiling) : step.texture;
+            if (!texture) {
+                break;
+            }
+            SDL_SetTextureBlendMode(texture, step.blend);
+            SDL_SetTextureColorMod(texture, step.color.r, step.color.g, step.color.b);
+            SDL_SetTextureAlphaMod(texture, step.color.a);
             if (step.turned) {
-                SDL_RenderCopyExF(sdl, step.texture, &step.source, &step.destination, step.angle, &step.pivot,
-                                  step.flip);
+                SDL_RenderCopyExF(sdl, texture, &step.source, &step.destination, step.angle, &step.pivot, step.flip);
             } else {
-                SDL_RenderCopyF(sdl, step.texture, &step.source, &step.destination);
+                SDL_RenderCopyF(sdl, texture, &step.source, &step.destination);
             }
             break;
+        }
         case DrawStep::Kind::Geometry:
             SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
             SDL_RenderGeometry(sdl, nullptr, &frame.vertices[static_cast<std::size_t>(step.firstVertex)],

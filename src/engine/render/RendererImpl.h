@@ -25,6 +25,20 @@ namespace engine {
 class Camera;
 class RenderComponent;
 
+// A tiled picture composed into one texture of the part shown, its tint multiplied in; composed
+// only when a frame first draws it where it shows. Only the renderer holds its pixels.
+struct ComposedTiling {
+    std::weak_ptr<const Texture> source;
+    Rect destination;
+    Rect uv;
+    SDL_Rect shown{};
+    SDL_Color tint{};
+    std::uint64_t picture = 0; // what stands for it in a frame's steps
+    bool composed = false;
+    SDL_Texture* texture = nullptr; // null until composed, or when SDL refused it
+    std::int64_t lastUsedFrame = 0;
+};
+
 // One thing a frame draws, as SDL is asked to draw it.
 struct DrawStep {
     enum class Kind : std::uint8_t { Copy, Fill, Geometry };
@@ -40,6 +54,7 @@ struct DrawStep {
     SDL_Rect bounds{};                   // the pixels it may touch, inside clip; never empty
     std::uint64_t picture = 0;           // what a copy shows (the texture's id)
     SDL_Texture* texture = nullptr;
+    ComposedTiling* tiling = nullptr; // a composed tiling's copy, whose texture comes when drawn
     SDL_Rect source{};
     SDL_FRect destination{};
     double angle = 0.0;
@@ -147,19 +162,8 @@ struct Renderer::Impl {
         std::shared_ptr<Texture> texture;
         std::int64_t lastUsedFrame = 0;
     };
-    // A tiled picture composed into one texture of the part shown, its tint multiplied in: which
-    // texture, where, which repeats, the part shown and the tint. Only the renderer holds its pixels.
-    using TilingKey = std::tuple<std::uint64_t, float, float, float, float, float, float, float, float, int, int, int,
-                                 int, std::uint32_t>;
-    struct ComposedTiling {
-        SDL_Texture* texture = nullptr;
-        std::uint64_t picture = 0; // what stands for it in a frame's steps; 0 until composed
-        bool opaque = false;
-        std::int64_t lastUsedFrame = 0;
-    };
-    // Composes the repeats of a tiling inside `shown` into the entry's texture.
-    void ComposeTiling(const Texture& texture, const Rect& destination, const Rect& uv, const SDL_Rect& shown,
-                       SDL_Color tint, ComposedTiling& into);
+    // Composes a tiling into its texture on its first use; null when SDL refused it.
+    SDL_Texture* Composed(ComposedTiling& tiling);
 
     SDL_Renderer* sdl;
     const Screen& screen;
@@ -177,6 +181,9 @@ struct Renderer::Impl {
     SDL_Rect clip{};
     std::unordered_map<std::uint64_t, UploadedTexture> uploads;
     std::map<std::pair<std::uint64_t, std::uint32_t>, TintedTexture> tinted;
+    // A tiling by its texture, where, its repeats, the part shown and its tint.
+    using TilingKey = std::tuple<std::uint64_t, float, float, float, float, float, float, float, float, int, int, int,
+                                 int, std::uint32_t>;
     std::map<TilingKey, ComposedTiling> tilings;
     // Composed tilings are numbered apart from textures, from the top bit down.
     std::uint64_t nextTilingPicture = std::uint64_t{1} << 63;

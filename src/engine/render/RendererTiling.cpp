@@ -88,18 +88,24 @@ void Renderer::DrawTiled(const Texture& texture, const Rect& destination, const 
     const Impl::TilingKey key{texture.Id(), destination.x, destination.y, destination.width, destination.height,
                               uv.x,         uv.y,          uv.width,      uv.height,         shown.x,
                               shown.y,      shown.w,       shown.h,       PackTint(sdlTint)};
-    Impl::ComposedTiling& composed = m_impl->tilings[key];
+    ComposedTiling& composed = m_impl->tilings[key];
     composed.lastUsedFrame = m_impl->frame;
     if (composed.picture == 0) {
-        m_impl->ComposeTiling(texture, destination, uv, shown, sdlTint, composed);
+        composed.source = texture.weak_from_this();
+        composed.destination = destination;
+        composed.uv = uv;
+        composed.shown = shown;
+        composed.tint = sdlTint;
+        composed.picture = m_impl->nextTilingPicture++;
     }
-    if (!composed.texture) {
+    if (composed.composed && !composed.texture) {
         return;
     }
     DrawStep step;
     step.picture = composed.picture;
-    step.texture = composed.texture;
-    step.blend = composed.opaque && !m_impl->plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    step.tiling = &composed;
+    // The repeats of an opaque picture cover what they show, all of it.
+    step.blend = texture.Opaque() && sdlTint.a == 255 && !m_impl->plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     step.source = {0, 0, shown.w, shown.h};
     step.destination = {static_cast<float>(shown.x), static_cast<float>(shown.y), static_cast<float>(shown.w),
                         static_cast<float>(shown.h)};
@@ -109,20 +115,29 @@ void Renderer::DrawTiled(const Texture& texture, const Rect& destination, const 
 // The repeats' texels inside the shown part, sampled as SDL samples a copy of each repeat whole
 // (nearest texel, from the middle of the first step), the tint multiplied in as a tinted copy
 // would have it: the picture matches the copies pixel for pixel.
-void Renderer::Impl::ComposeTiling(const Texture& texture, const Rect& destination, const Rect& uv,
-                                   const SDL_Rect& shown, SDL_Color tint, ComposedTiling& into)
+SDL_Texture* Renderer::Impl::Composed(ComposedTiling& tiling)
 {
-    into.picture = nextTilingPicture++;
-    into.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, shown.w, shown.h);
+    if (tiling.composed) {
+        return tiling.texture;
+    }
+    tiling.composed = true;
+    const std::shared_ptr<const Texture> source = tiling.source.lock();
+    if (!source) {
+        return nullptr;
+    }
+    const Texture& texture = *source;
+    const SDL_Rect& shown = tiling.shown;
+    const SDL_Color tint = tiling.tint;
+    tiling.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, shown.w, shown.h);
     void* locked = nullptr;
     int pitch = 0;
-    if (!into.texture || SDL_LockTexture(into.texture, nullptr, &locked, &pitch) != 0) {
+    if (!tiling.texture || SDL_LockTexture(tiling.texture, nullptr, &locked, &pitch) != 0) {
         Log::Error("cannot compose a ", shown.w, "x", shown.h, " tiled picture: ", SDL_GetError());
-        if (into.texture) {
-            SDL_DestroyTexture(into.texture);
-            into.texture = nullptr;
+        if (tiling.texture) {
+            SDL_DestroyTexture(tiling.texture);
+            tiling.texture = nullptr;
         }
-        return;
+        return nullptr;
     }
     const auto row = [&](int y) {
         return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) +
@@ -134,8 +149,7 @@ void Renderer::Impl::ComposeTiling(const Texture& texture, const Rect& destinati
     const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     const std::vector<std::uint32_t>& texels = texture.ArgbPixels();
     const SDL_Rect whole{0, 0, texture.Width(), texture.Height()};
-    long long opaquePixels = 0;
-    ForEachRepeat(texture, destination, uv, [&](const Repeat& repeat) {
+    ForEachRepeat(texture, tiling.destination, tiling.uv, [&](const Repeat& repeat) {
         SDL_Rect source = ToSdlRect(repeat.source);
         SDL_Rect part;
         if (!SDL_IntersectRect(&source, &whole, &source) || !SDL_IntersectRect(&repeat.destination, &shown, &part)) {
@@ -154,14 +168,12 @@ void Renderer::Impl::ComposeTiling(const Texture& texture, const Rect& destinati
                 if (!white) {
                     pixel = TintPixel(pixel, tint);
                 }
-                opaquePixels += pixel >= 0xFF000000u ? 1 : 0;
                 to[x - shown.x] = pixel;
             }
         }
     });
-    SDL_UnlockTexture(into.texture);
-    // The repeats do not overlap: as many opaque pixels as the picture has means all of them.
-    into.opaque = opaquePixels == static_cast<long long>(shown.w) * shown.h;
+    SDL_UnlockTexture(tiling.texture);
+    return tiling.texture;
 }
 
 } // namespace engine
