@@ -76,6 +76,7 @@ void GameObject::SetActive(bool active)
     }
     const bool parentActive = !m_parent || m_parent->ActiveInHierarchy();
     m_active = active;
+    ++m_scene.m_switches;
     if (parentActive) {
         PropagateActivation(active);
     }

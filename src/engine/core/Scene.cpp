@@ -31,7 +31,9 @@ void VisitActiveTree(GameObject& object, const std::function<void(GameObject&)>&
     }
 }
 
-void UpdateTree(GameObject& object)
+// Only active objects are walked into; an Update that switches one off (counted in switches)
+// makes each later component check its object again.
+void UpdateTree(GameObject& object, const std::uint64_t& switches, std::uint64_t before)
 {
     if (!object.ActiveSelf() || object.DestroyPending()) {
         return;
@@ -39,14 +41,14 @@ void UpdateTree(GameObject& object)
     const auto& components = object.Components();
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component& component = *components[i];
-        if (!component.Enabled() || !object.ActiveInHierarchy()) {
+        if (!component.Enabled() || (switches != before && !object.ActiveInHierarchy())) {
             continue;
         }
         component.Update();
     }
     const auto& children = object.Children();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        UpdateTree(*children[i]);
+        UpdateTree(*children[i], switches, before);
     }
 }
 
@@ -172,8 +174,9 @@ void Scene::Update()
             }
         }
     });
+    const std::uint64_t before = m_switches;
     for (std::size_t i = 0; i < m_roots.size(); ++i) {
-        UpdateTree(*m_roots[i]);
+        UpdateTree(*m_roots[i], m_switches, before);
     }
     m_routines.Tick(m_time.FrameCount(), m_time.RealtimeSinceStartup());
     EndOfFrame();

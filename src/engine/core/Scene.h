@@ -5,6 +5,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -79,6 +80,10 @@ private:
     std::string m_currentScene;
     std::string m_pendingScene;
     bool m_destroyPending = false;
+    // How often an object was switched on or off.
+    std::uint64_t m_switches = 0;
+
+    friend class GameObject;
 };
 
 } // namespace engine
