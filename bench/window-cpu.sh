@@ -139,10 +139,10 @@ run_game() {
   started+=("$pid")
   wid=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n1)
   for _ in $(seq 100); do
-    grep -q "first frame shown" "$work/game-$round-$size.log" && break
+    grep -q "first picture shown" "$work/game-$round-$size.log" && break
     sleep 0.1
   done
-  shown=$(sed -n 's/.*first frame shown \([0-9]*\) ms.*/\1/p' "$work/game-$round-$size.log" | head -n1)
+  shown=$(sed -n 's/.*first picture shown \([0-9]*\) ms.*/\1/p' "$work/game-$round-$size.log" | head -n1)
   sleep 3
   rest=$(measure "$pid")
   read -r x y w h < <(geometry "$wid")
@@ -162,7 +162,7 @@ run_game() {
   wait "$pid" 2>/dev/null || true
   echo "tarvo $size $round $rest $aim $peak ${shown:-0}" >>"$results"
   echo "round $round: tarvo $size: rest $rest %, aiming $aim %, peak RSS $((peak / 1024)) MiB," \
-    "first frame shown ${shown:-?} ms after start-up ($(grep -o 'drawing with .*' "$work/game-$round-$size.log" | head -n1))"
+    "first picture shown ${shown:-?} ms after start-up ($(grep -o 'drawing with .*' "$work/game-$round-$size.log" | head -n1))"
 }
 
 echo "window-cpu: display $DISPLAY, $seconds s a measure, $rounds rounds; CPU as a share of one core"
@@ -187,7 +187,7 @@ for key, values in runs.items():
     rest, aim = mean([v[0] for v in values]), mean([v[1] for v in values])
     peak = max(v[2] for v in values) / 1024
     figures[key] = (rest, aim, peak)
-    shown = f", first frame shown after {mean([v[3] for v in values]):.0f} ms" if key[0] == "tarvo" else ""
+    shown = f", first picture shown after {mean([v[3] for v in values]):.0f} ms" if key[0] == "tarvo" else ""
     print(f"  {key[0]} {key[1]}: rest {rest:.2f} %, aiming {aim:.2f} %, peak RSS {peak:.0f} MiB{shown}")
 fb = figures[("frozen-bubble", "640x480")]
 print("ratios to frozen-bubble (640x480):")

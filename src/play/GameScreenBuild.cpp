@@ -276,6 +276,10 @@ GameScreenObjects& Objects(GameManagerState& gm)
 
 void RefreshPictures(GameScreenObjects& objects)
 {
+    // Before its first layout the screen is not shown, and its sizes are not yet the real ones.
+    if (objects.root && !objects.root->ActiveSelf()) {
+        return;
+    }
     for (ScreenImage* slot : objects.images) {
         const engine::Vec2 size = slot->image->PixelSize();
         const int width = Pixels(size.x);
@@ -296,6 +300,8 @@ void RefreshPictures(GameScreenObjects& objects)
             slot->image->SetTexture(GameScreenArt::Picture(slot->picture, width, height));
         }
     }
+    // The pictures of the layout before, which nothing shows any more, go.
+    ArtLibrary::Instance().DropUnused();
 }
 
 void MakePiecePictures(GameManagerState& gm, int side)

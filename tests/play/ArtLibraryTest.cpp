@@ -221,6 +221,18 @@ TEST(ArtLibrary, CachesEachRequest)
     EXPECT_EQ(texture->Width(), 40) << "a handed-out texture outlives the clear";
 }
 
+TEST(ArtLibrary, DropsTheTexturesNoOneElseHolds)
+{
+    // A layout's pictures stay while shown; those of the layout before go.
+    ArtLibrary library;
+    const std::shared_ptr<engine::Texture> shown = library.Texture(ArtId::Zod, 1, 40);
+    library.Texture(ArtId::Zod, 1, 64);
+    library.Picture(ArtId::Jake, 0, 40);
+    library.DropUnused();
+    EXPECT_EQ(library.CachedCount(), 2u);
+    EXPECT_EQ(library.Texture(ArtId::Zod, 1, 40), shown);
+}
+
 TEST(ArtLibrary, NamesAndKinds)
 {
     std::set<std::string_view> names;

@@ -84,12 +84,15 @@ void FrameLoop::RunFrame()
         if (drawn) {
             m_backend.Present();
         }
-        const bool changed = drawn && m_backend.GetRenderer().LastChange().changed;
+        const Renderer& renderer = m_backend.GetRenderer();
+        const bool changed = drawn && renderer.LastChange().changed;
         m_stats.drawnFrames += changed ? 1 : 0;
-        if (!m_firstFrameShown && changed) {
-            m_firstFrameShown = true;
+        // The first frame that shows a picture, not only the black of a screen not built yet.
+        const RenderStats made = renderer.LastFrameStats();
+        if (!m_firstPictureShown && changed && made.textureCopies + made.geometryCalls > 0) {
+            m_firstPictureShown = true;
             if (!m_backend.IsHeadless()) {
-                Log::Info("first frame shown ", static_cast<int>(m_engine.time->RealtimeSinceStartup() * 1000.0),
+                Log::Info("first picture shown ", static_cast<int>(m_engine.time->RealtimeSinceStartup() * 1000.0),
                           " ms after start-up");
             }
         }

@@ -70,7 +70,7 @@ private:
     bool m_quit = false;
     bool m_draw = true;
     bool m_awaitAnswers = false;
-    bool m_firstFrameShown = false;
+    bool m_firstPictureShown = false;
 };
 
 } // namespace engine

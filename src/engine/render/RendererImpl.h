@@ -147,6 +147,8 @@ struct Renderer::Impl {
     // Replays the frame's steps inside one area of the target, but those hidden under a later
     // opaque one.
     void Replay(const DrawnFrame& frame, const SDL_Rect& area);
+    // Composes a tiling into its texture on its first use; null when SDL refused it.
+    SDL_Texture* Composed(ComposedTiling& tiling);
 
     struct UploadedTexture {
         std::weak_ptr<const Texture> owner;
@@ -162,8 +164,6 @@ struct Renderer::Impl {
         std::shared_ptr<Texture> texture;
         std::int64_t lastUsedFrame = 0;
     };
-    // Composes a tiling into its texture on its first use; null when SDL refused it.
-    SDL_Texture* Composed(ComposedTiling& tiling);
 
     SDL_Renderer* sdl;
     const Screen& screen;
@@ -185,7 +185,7 @@ struct Renderer::Impl {
     using TilingKey = std::tuple<std::uint64_t, float, float, float, float, float, float, float, float, int, int, int,
                                  int, std::uint32_t>;
     std::map<TilingKey, ComposedTiling> tilings;
-    // Composed tilings are numbered apart from textures, from the top bit down.
+    // Composed tilings are numbered apart from textures: counting up from the top bit.
     std::uint64_t nextTilingPicture = std::uint64_t{1} << 63;
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
     std::unordered_map<std::string, CachedText> texts;

@@ -174,4 +174,10 @@ std::shared_ptr<engine::Texture> ArtLibrary::Texture(ArtId id, int frame, ArtSiz
     return entry.texture;
 }
 
+void ArtLibrary::DropUnused()
+{
+    std::erase_if(m_cache,
+                  [](const auto& entry) { return entry.second.texture && entry.second.texture.use_count() == 1; });
+}
+
 } // namespace tarvo

@@ -153,6 +153,8 @@ public:
 
     // Forgets every picture (textures already handed out stay alive with their users).
     void Clear() { m_cache.clear(); }
+    // Forgets the textures no one but the library holds.
+    void DropUnused();
     std::size_t CachedCount() const { return m_cache.size(); }
 
 private:
