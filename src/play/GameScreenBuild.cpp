@@ -276,8 +276,8 @@ GameScreenObjects& Objects(GameManagerState& gm)
 
 void RefreshPictures(GameScreenObjects& objects)
 {
-    // Before its first layout the screen is not shown, and its sizes are not yet the real ones.
-    if (objects.root && !objects.root->ActiveSelf()) {
+    // Before the first step of play the screen is not shown, and its sizes are not yet the real ones.
+    if (objects.canvas && !objects.canvas->GetGameObject().ActiveSelf()) {
         return;
     }
     for (ScreenImage* slot : objects.images) {

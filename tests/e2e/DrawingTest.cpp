@@ -92,10 +92,10 @@ TEST_P(Drawing, TheShortcutsShowTheSameFrameAsDrawingItPlainly)
         }
     }
     EXPECT_EQ(differing, 0) << s.name << ": first at " << firstX << "," << firstY;
-    // The same game was played, and drawn plainly every frame was drawn again.
+    // The same game was played; drawn plainly, every frame with anything to show was drawn again.
     EXPECT_EQ(e2e::GameFields(fastSummary), e2e::GameFields(plainSummary));
-    EXPECT_EQ(plainSummary["frames_drawn"], s.frames);
-    EXPECT_LT(fastSummary["frames_drawn"].get<long>(), s.frames) << s.name;
+    EXPECT_LT(fastSummary["frames_drawn"].get<long>(), plainSummary["frames_drawn"].get<long>()) << s.name;
+    EXPECT_GT(plainSummary["frames_drawn"].get<long>(), s.frames - 10) << s.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Drawing, ::testing::ValuesIn(Screens()),
