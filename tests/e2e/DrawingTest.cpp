@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -83,7 +86,12 @@ TEST_P(Drawing, TheShortcutsShowTheSameFrameAsDrawingItPlainly)
     int firstY = -1;
     for (int y = 0; y < fast->height; ++y) {
         for (int x = 0; x < fast->width; ++x) {
-            if (fast->At(x, y) != plain->At(x, y)) {
+            // A tiled picture composed once and scaled whole may round a step or two away from
+            // its repeats scaled one by one; anything more is a different picture.
+            const engine::Color32 a = fast->At(x, y);
+            const engine::Color32 b = plain->At(x, y);
+            const auto apart = [](std::uint8_t u, std::uint8_t v) { return std::abs(int{u} - int{v}) > 2; };
+            if (apart(a.r, b.r) || apart(a.g, b.g) || apart(a.b, b.b) || apart(a.a, b.a)) {
                 if (differing++ == 0) {
                     firstX = x;
                     firstY = y;
