@@ -1,7 +1,9 @@
 // Start-up, the frame loop and the summary of a run.
 #include "app/Application.h"
 
+#include "app/ResourceFolder.h"
 #include "app/ScreenMemory.h"
+
 #include "engine/audio/NullAudioMixer.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlAudioMixer.h"
@@ -48,7 +50,8 @@ std::unique_ptr<engine::Clock> MakeClock(bool headless)
 } // namespace
 
 Application::Application(const Options& options)
-    : m_options(options), m_script(LoadScript(options)), m_folders(engine::LocateDataFolders(options.dataDir))
+    : m_options(options), m_script(LoadScript(options)), m_resources(FindResourceFolder()),
+      m_folders(engine::LocateDataFolders(options.dataDir))
 {
     engine::CreateDataFolders(m_folders);
     m_folderLock = std::make_unique<engine::DataFolderLock>(m_folders.data);
@@ -99,7 +102,7 @@ Application::Application(const Options& options)
     }
     m_loop->SetAwaitingAnswers(options.headless);
     engine::Log::Info("data in ", m_folders.data.string(), ", config in ", m_folders.config.string());
-    m_game = BootstrapGame(m_engine, options);
+    m_game = BootstrapGame(m_engine, options, m_resources);
 }
 
 Application::~Application() = default;

@@ -8,6 +8,7 @@
 #include "engine/backend/headless/InputScript.h"
 #include "engine/platform/DataFolders.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace engine {
@@ -42,6 +43,8 @@ private:
 
     const Options& m_options;
     engine::InputScript m_script;
+    // Checked before anything else starts: without its resources the game cannot run.
+    std::filesystem::path m_resources;
     engine::DataFolders m_folders;
     // Held until everything else has let go of the folder's files.
     std::unique_ptr<engine::DataFolderLock> m_folderLock;

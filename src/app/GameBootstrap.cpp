@@ -162,9 +162,9 @@ void GameWiring::Wire(GameManager& gm) const
     gm.Inventory = &inventory;
 }
 
-GameHooks BootstrapGame(engine::Engine& engine, const Options& options)
+GameHooks BootstrapGame(engine::Engine& engine, const Options& options, const std::filesystem::path& resources)
 {
-    SetResourceRoot(TARVO_RESOURCE_DIR);
+    SetResourceRoot(resources);
     const engine::Time& time = *engine.time;
     ApplyPreferences(
         options, *engine.preferences,

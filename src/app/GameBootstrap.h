@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -67,7 +68,8 @@ struct GameHooks {
     std::unique_ptr<GameWiring> wiring;
 };
 
-// Called once the engine's services are up, before the first frame.
-GameHooks BootstrapGame(engine::Engine& engine, const Options& options);
+// Called once the engine's services are up, before the first frame; the game reads its shipped
+// resources from `resources`.
+GameHooks BootstrapGame(engine::Engine& engine, const Options& options, const std::filesystem::path& resources);
 
 } // namespace tarvo
