@@ -144,7 +144,7 @@ GameWiring::GameWiring()
         .menus = &m_notBuilt,
         .aimControls = &m_notBuilt,
         .pieceChart = &m_notBuilt,
-        .socialTourney = &m_notBuilt,
+        .socialTourney = &m_socialTourney,
         .onlineRecord = &m_notBuilt,
         .platform = &m_platform,
     };
@@ -154,6 +154,7 @@ void GameWiring::Wire(GameManager& gm) const
 {
     gm.seams = m_seams;
     gm.seams.tutorial = &gm.TutorialManagerInstance();
+    m_seams.socialTourney->GameSceneLeft(gm);
     gm.seams.pause = &gm;
     auto& inventory = gm.GetScene().CreateObject("GameInventory").AddComponent<GameInventory>();
     inventory.game = &gm;

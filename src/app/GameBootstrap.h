@@ -6,6 +6,7 @@
 #include "app/NotBuiltYet.h"
 #include "app/OutsideServices.h"
 #include "engine/Engine.h"
+#include "flow/SocialTourney.h"
 #include "play/BgMover.h"
 #include "play/GameSeams.h"
 #include "play/SavedGames.h"
@@ -47,6 +48,7 @@ public:
     void Wire(GameManager& gm) const;
     const GameSeams& Seams() const { return m_seams; }
     const NotBuiltYet& Placeholder() const { return m_notBuilt; }
+    SocialTourney& SocialTourneyRecord() { return m_socialTourney; }
 
 private:
     NotBuiltYet m_notBuilt;
@@ -54,6 +56,7 @@ private:
     GameBackground m_background;
     ArenaMatchPlatform m_platform;
     InventoryGoodies m_goodies;
+    SocialTourney m_socialTourney;
     GameSeams m_seams;
 };
 

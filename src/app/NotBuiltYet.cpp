@@ -17,7 +17,6 @@ std::vector<std::string_view> NotBuiltYet::PartsServed(const GameSeams& seams) c
     add(seams.menus, static_cast<const Menus*>(this), kMenus);
     add(seams.aimControls, static_cast<const AimControls*>(this), kAimControls);
     add(seams.pieceChart, static_cast<const PieceChart*>(this), kPieceChart);
-    add(seams.socialTourney, static_cast<const SocialTourney*>(this), kSocialTourney);
     add(seams.onlineRecord, static_cast<const OnlineRecord*>(this), kOnlineRecord);
     return parts;
 }
@@ -202,21 +201,6 @@ void NotBuiltYet::OpenPieceChart(GameManagerState& /*gm*/, GameMode /*returnMode
 void NotBuiltYet::TarvoChart(GameManagerState& /*gm*/)
 {
     Missing(kPieceChart);
-}
-
-void NotBuiltYet::ShowTourneyFinal(GameManagerState& /*gm*/)
-{
-    Missing(kSocialTourney);
-}
-
-void NotBuiltYet::ShowTourneyResults(GameManagerState& /*gm*/)
-{
-    Missing(kSocialTourney);
-}
-
-void NotBuiltYet::TourneyGameStart(GameManagerState& /*gm*/)
-{
-    Missing(kSocialTourney);
 }
 
 void NotBuiltYet::WriteNewUser(GameManagerState& /*gm*/)

@@ -11,12 +11,7 @@
 
 namespace tarvo {
 
-class NotBuiltYet final : public GoodieShop,
-                          public Menus,
-                          public AimControls,
-                          public PieceChart,
-                          public SocialTourney,
-                          public OnlineRecord {
+class NotBuiltYet final : public GoodieShop, public Menus, public AimControls, public PieceChart, public OnlineRecord {
 public:
     // Each part as the README's "What it does not do" names it.
     static constexpr std::string_view kGoodieShop = "sell goodie packs for coins in its shop";
@@ -24,7 +19,6 @@ public:
         "run its menus between games: the splash, the between-games screen, the high scores, the options page";
     static constexpr std::string_view kAimControls = "show the aim controls, nor adjust the aim's sensitivity";
     static constexpr std::string_view kPieceChart = "show the piece chart";
-    static constexpr std::string_view kSocialTourney = "play the social tourney";
     static constexpr std::string_view kOnlineRecord = "keep the player's record online";
 
     // The parts that the seams served here stand for, in the seams' order.
@@ -68,9 +62,6 @@ public:
     // The chart is not opened: the game stays in the mode it is in.
     void OpenPieceChart(GameManagerState& gm, GameMode returnMode) override;
     void TarvoChart(GameManagerState& gm) override;
-    void ShowTourneyFinal(GameManagerState& gm) override;
-    void ShowTourneyResults(GameManagerState& gm) override;
-    void TourneyGameStart(GameManagerState& gm) override;
     void WriteNewUser(GameManagerState& gm) override;
 
 private:

@@ -111,8 +111,12 @@ void GameManager::display()
     case MODE_PLAYGAME:
         RunGame();
         break;
-    case MODE_BETWEENGAMES: // once they are built, a pending score message and the social tourney's round end go first
-        seams.menus->BetweenGames(*this);
+    case MODE_BETWEENGAMES: // once it is built, a pending score message goes first
+        if (seams.socialTourney->TourneyIsRunning()) {
+            seams.socialTourney->EndRound(*this);
+        } else {
+            seams.menus->BetweenGames(*this);
+        }
         break;
     case MODE_PAUSE:
         Paused();

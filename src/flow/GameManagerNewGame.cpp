@@ -104,11 +104,14 @@ void GameManager::SetupNewGame()
     GunAngle = kStraightUp;
     CheesyScore = (PlayerData::UseAimer() && diff != DIFF_CHILD) || PlayerData::MagicFrequency() > 2;
 
-    PlayerData::GamesPlayed.Increment(1);
-    PlayerData::GamesPlayedDiff.Increment(diff, 1);
-    if (const int player = PlayerData::CurrentPlayer(); player > 0) {
-        PlayerData::PlayerGamesPlayed.Increment(player - 1, 1);
-        PlayerData::PlayerGamesPlayedDiff.Increment(player - 1, diff, 1);
+    // The games of a social tourney are not counted as played.
+    if (!seams.socialTourney->TourneyIsRunning()) {
+        PlayerData::GamesPlayed.Increment(1);
+        PlayerData::GamesPlayedDiff.Increment(diff, 1);
+        if (const int player = PlayerData::CurrentPlayer(); player > 0) {
+            PlayerData::PlayerGamesPlayed.Increment(player - 1, 1);
+            PlayerData::PlayerGamesPlayedDiff.Increment(player - 1, diff, 1);
+        }
     }
 
     Timing& clock = Timing::Instance();

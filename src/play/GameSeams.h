@@ -165,16 +165,22 @@ protected:
     ~PieceChart() = default;
 };
 
-// The social tourney's final, results and round start (MODE_TOURNEYFINAL, MODE_TOURNEYRESULTS,
-// MODE_TOURNEYROUNDSTART).
-class SocialTourney {
+// The social tourney's steps: its final, results and round start (MODE_TOURNEYFINAL,
+// MODE_TOURNEYRESULTS, MODE_TOURNEYROUNDSTART), and the end of its round between games.
+class SocialTourneySteps {
 public:
     virtual void ShowTourneyFinal(GameManagerState& gm) = 0;
     virtual void ShowTourneyResults(GameManagerState& gm) = 0;
     virtual void TourneyGameStart(GameManagerState& gm) = 0;
+    // One frame of MODE_BETWEENGAMES while a tourney runs: the game just played ends its round.
+    virtual void EndRound(GameManagerState& gm) = 0;
+    // While a tourney runs, a new game is not counted as played.
+    virtual bool TourneyIsRunning() const = 0;
+    // A new game scene: the last one was left, and a tourney under way with it.
+    virtual void GameSceneLeft(GameManagerState& gm) = 0;
 
 protected:
-    ~SocialTourney() = default;
+    ~SocialTourneySteps() = default;
 };
 
 // The player's record in the online database, written after a game.
@@ -222,7 +228,7 @@ struct GameSeams {
     PauseScreens* pause = nullptr;
     AimControls* aimControls = nullptr;
     PieceChart* pieceChart = nullptr;
-    SocialTourney* socialTourney = nullptr;
+    SocialTourneySteps* socialTourney = nullptr;
     OnlineRecord* onlineRecord = nullptr;
     MatchPlatform* platform = nullptr;
 

@@ -1,0 +1,73 @@
+// The panels' parts, on the windows' sorting layer.
+#include "flow/PanelParts.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "play/art/ArtLibrary.h"
+
+#include <span>
+
+namespace tarvo::PanelParts {
+
+engine::GameObject& Child(engine::GameObject& parent, const std::string& name, engine::Vec2 min, engine::Vec2 max)
+{
+    engine::GameObject& object = parent.GetScene().CreateObject(name, &parent);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.anchorMin = min;
+    rect.anchorMax = max;
+    rect.sizeDelta = {0.0f, 0.0f};
+    return object;
+}
+
+engine::Image& Picture(engine::GameObject& object, std::shared_ptr<engine::Texture> texture, engine::Color colour,
+                       int order)
+{
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetTexture(std::move(texture));
+    image.SetColor(colour);
+    image.SetSortingLayer(engine::SortingLayer::Bonus);
+    image.SetSortingOrder(order);
+    return image;
+}
+
+engine::Label& Text(engine::GameObject& object, const std::string& text, engine::Color colour, float size, int order,
+                    engine::TextAlign align)
+{
+    auto& label = object.AddComponent<engine::Label>();
+    label.SetText(text);
+    label.SetColor(colour);
+    label.SetFontSize(size);
+    label.SetBold(true);
+    label.SetShadowOffset(2.0f);
+    label.SetAlignment(align);
+    label.SetSortingLayer(engine::SortingLayer::Bonus);
+    label.SetSortingOrder(order);
+    return label;
+}
+
+std::shared_ptr<engine::Texture> Solid()
+{
+    const engine::Color32 white{255, 255, 255, 255};
+    return engine::Texture::FromPixels(1, 1, std::span<const engine::Color32>(&white, 1));
+}
+
+std::shared_ptr<engine::Texture> Wood(int width, int height)
+{
+    return ArtLibrary::Instance().Texture(ArtId::WoodPopup, 0, ArtSize{width, height});
+}
+
+engine::Button& WoodButton(engine::GameObject& parent, const std::string& name, const std::string& caption,
+                           engine::Vec2 min, engine::Vec2 max, int order)
+{
+    engine::GameObject& object = Child(parent, name, min, max);
+    Picture(object, Wood(200, 80), {0.8f, 0.6f, 0.4f, 1.0f}, order);
+    Text(Child(object, name + "Text", {0.0f, 0.0f}, {1.0f, 1.0f}), caption, kCream, 26.0f, order + 1);
+    return object.AddComponent<engine::Button>();
+}
+
+} // namespace tarvo::PanelParts

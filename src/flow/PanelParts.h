@@ -1,0 +1,38 @@
+// Small parts the panels over the menus are made of: a rectangle by its anchors, a picture, a
+// text, a plain white texture and a wooden button with its caption.
+#pragma once
+
+#include "engine/render/Color.h"
+#include "engine/render/Renderer.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Label;
+class RectTransform;
+class Texture;
+} // namespace engine
+
+namespace tarvo::PanelParts {
+
+inline constexpr engine::Color kCream{1.0f, 0.95f, 0.8f, 1.0f};
+inline constexpr engine::Color kYellow{1.0f, 0.85f, 0.3f, 1.0f};
+
+// A child that spans the box between the anchors (fractions of its parent, (0, 0) bottom left).
+engine::GameObject& Child(engine::GameObject& parent, const std::string& name, engine::Vec2 min, engine::Vec2 max);
+engine::Image& Picture(engine::GameObject& object, std::shared_ptr<engine::Texture> texture, engine::Color colour,
+                       int order);
+engine::Label& Text(engine::GameObject& object, const std::string& text, engine::Color colour, float size, int order,
+                    engine::TextAlign align = engine::TextAlign::Center);
+// A 1 x 1 white texture, tinted by the picture's colour.
+std::shared_ptr<engine::Texture> Solid();
+// A wooden board painted at about the given size.
+std::shared_ptr<engine::Texture> Wood(int width, int height);
+engine::Button& WoodButton(engine::GameObject& parent, const std::string& name, const std::string& caption,
+                           engine::Vec2 min, engine::Vec2 max, int order);
+
+} // namespace tarvo::PanelParts
