@@ -15,6 +15,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/EventSystem.h"
 #include "flow/GameManager.h"
+#include "flow/Leaderboards.h"
 #include "flow/ScoreSubmission.h"
 #include "flow/TutorialManager.h"
 #include "play/LevelLoader.h"
@@ -161,6 +162,8 @@ void GameWiring::Wire(GameManager& gm) const
     inventory.boardCanvas = &gm;
     inventory.shop = m_seams.goodieShop;
     gm.Inventory = &inventory;
+    // The high-score board, for the menus to show.
+    gm.GetScene().CreateObject("Leaderboards").AddComponent<Leaderboards>().Build(gm);
 }
 
 GameHooks BootstrapGame(engine::Engine& engine, const Options& options, const std::filesystem::path& resources)

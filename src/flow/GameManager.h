@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -234,6 +235,11 @@ public:
     static bool shouldShowFreeReviveOffer() { return false; }
 
     // ---- The end of a game: score texts, the summary, high scores and the final submission ----
+
+    // The ten stored high scores of a difficulty, place by place, as the high-score board reads
+    // them: "score", "user" and a fresh "user_id".
+    std::vector<std::map<std::string, std::string>> GetLeaderboardScoresAsList(Difficulty difficulty) const;
+    std::vector<std::map<std::string, std::string>> GetLeaderboardScoresAsList() const;
 
     // The score, its last increment fading in and out, and the shots used, after every step.
     void ShowScore();
