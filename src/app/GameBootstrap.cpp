@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/EventSystem.h"
+#include "flow/DailyReward.h"
 #include "flow/GameManager.h"
 #include "flow/Leaderboards.h"
 #include "flow/ScoreSubmission.h"
@@ -162,8 +163,9 @@ void GameWiring::Wire(GameManager& gm) const
     inventory.boardCanvas = &gm;
     inventory.shop = m_seams.goodieShop;
     gm.Inventory = &inventory;
-    // The high-score board, for the menus to show.
+    // The high-score board and the daily reward, for the menus to show.
     gm.GetScene().CreateObject("Leaderboards").AddComponent<Leaderboards>().Build(gm);
+    gm.GetScene().CreateObject("DailyReward").AddComponent<DailyReward>().Build(gm);
 }
 
 GameHooks BootstrapGame(engine::Engine& engine, const Options& options, const std::filesystem::path& resources)

@@ -133,16 +133,6 @@ void NotBuiltYet::OnLeaderboardPlayButtonClick(GameManagerState& /*gm*/)
     Missing(kMenus);
 }
 
-void NotBuiltYet::ClaimDailyReward(GameManagerState& /*gm*/)
-{
-    Missing(kMenus);
-}
-
-void NotBuiltYet::DoubleDailyReward(GameManagerState& /*gm*/)
-{
-    Missing(kMenus);
-}
-
 int NotBuiltYet::OptionMenuIndex(const GameManagerState& /*gm*/) const
 {
     return 0;
@@ -159,16 +149,6 @@ bool NotBuiltYet::LeftMenuOpen(const GameManagerState& /*gm*/) const
 }
 
 bool NotBuiltYet::StartNewGameButtonShown(const GameManagerState& /*gm*/) const
-{
-    return false;
-}
-
-bool NotBuiltYet::DailyRewardClaimShown(const GameManagerState& /*gm*/) const
-{
-    return false;
-}
-
-bool NotBuiltYet::DailyRewardDoubleShown(const GameManagerState& /*gm*/) const
 {
     return false;
 }

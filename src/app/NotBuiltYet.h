@@ -51,10 +51,6 @@ public:
     void PressStartNewGame(GameManagerState& gm) override;
     void DrawAfterGameLeaderboard(GameManagerState& gm) override;
     void OnLeaderboardPlayButtonClick(GameManagerState& gm) override;
-    bool DailyRewardClaimShown(const GameManagerState& gm) const override;
-    bool DailyRewardDoubleShown(const GameManagerState& gm) const override;
-    void ClaimDailyReward(GameManagerState& gm) override;
-    void DoubleDailyReward(GameManagerState& gm) override;
     bool AimControlsShown(const GameManagerState& gm) const override;
     void ShowAimControls(GameManagerState& gm) override;
     void DismissAimControls(GameManagerState& gm) override;

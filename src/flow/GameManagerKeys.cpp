@@ -2,6 +2,8 @@
 #include "flow/GameDialogs.h"
 #include "flow/GameManager.h"
 
+#include "flow/DailyReward.h"
+
 #include "audio/AudioManager.h"
 #include "audio/GameSounds.h"
 #include "engine/input/KeyCodes.h"
@@ -408,13 +410,11 @@ void GameManager::KeyInOtherModes(int code)
         }
         break;
     case MODE_POPUP_BEFORE_MENU:
-        if (code == key::Escape && seams.menus->DailyRewardClaimShown(*this)) {
-            seams.menus->ClaimDailyReward(*this);
-        } else if (code == key::Return) {
-            if (seams.menus->DailyRewardClaimShown(*this)) {
-                seams.menus->ClaimDailyReward(*this);
-            } else if (seams.menus->DailyRewardDoubleShown(*this)) {
-                seams.menus->DoubleDailyReward(*this);
+        if (DailyReward* reward = GetScene().FindComponent<DailyReward>()) {
+            if (code == key::Escape) {
+                reward->InvokeClickIfClaimButtonShowing();
+            } else if (code == key::Return) {
+                reward->InvokeClickIfClaimOrDoubleBonusButtonShowing();
             }
         }
         break;

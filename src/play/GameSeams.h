@@ -105,7 +105,7 @@ public:
     virtual void HandlePrefsPage(GameManagerState& gm) = 0;
     // What the keys and the windows ask of the menus: the list menus' screen and highlights, the
     // options' values, the settings screen, the left menu and its leaderboard, the start of a new
-    // game, the after-game leaderboard and the daily reward.
+    // game and the after-game leaderboard.
     virtual void SetCurrentMenu(GameManagerState& gm, MenuScreen menu) = 0;
     virtual int OptionMenuIndex(const GameManagerState& gm) const = 0;
     virtual void StepMainMenuIndex(GameManagerState& gm, int by) = 0;
@@ -122,10 +122,6 @@ public:
     virtual void PressStartNewGame(GameManagerState& gm) = 0;
     virtual void DrawAfterGameLeaderboard(GameManagerState& gm) = 0;
     virtual void OnLeaderboardPlayButtonClick(GameManagerState& gm) = 0;
-    virtual bool DailyRewardClaimShown(const GameManagerState& gm) const = 0;
-    virtual bool DailyRewardDoubleShown(const GameManagerState& gm) const = 0;
-    virtual void ClaimDailyReward(GameManagerState& gm) = 0;
-    virtual void DoubleDailyReward(GameManagerState& gm) = 0;
 
 protected:
     ~Menus() = default;

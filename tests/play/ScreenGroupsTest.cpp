@@ -43,10 +43,6 @@ struct Panels final : PauseScreens, Menus {
     void PressStartNewGame(GameManagerState& /*gm*/) override {}
     void DrawAfterGameLeaderboard(GameManagerState& /*gm*/) override {}
     void OnLeaderboardPlayButtonClick(GameManagerState& /*gm*/) override {}
-    bool DailyRewardClaimShown(const GameManagerState& /*gm*/) const override { return false; }
-    bool DailyRewardDoubleShown(const GameManagerState& /*gm*/) const override { return false; }
-    void ClaimDailyReward(GameManagerState& /*gm*/) override {}
-    void DoubleDailyReward(GameManagerState& /*gm*/) override {}
     std::vector<bool> settings;
     std::vector<bool> help;
     int classicClosed = 0;
