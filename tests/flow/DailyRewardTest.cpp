@@ -3,15 +3,19 @@
 #include "NewGameFixture.h"
 
 #include "economy/GameInventory.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "flow/DailyReward.h"
 #include "services/AdNetworkManager.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -172,11 +176,22 @@ TEST_F(DailyRewardTest, TheCountdownRunsToTheNextUtcMidnight)
     }
     // On screen it follows the clock every frame.
     now = At(0, hours(23), minutes(59), seconds(30));
+    PlayerData::ActiveDaysInARow.Set(5);
     reward.ShowDailyReward(gm);
     EXPECT_EQ(reward.DailyRewardTimer->Text(), "Come back for your next reward in: 0:00:30");
     now += seconds(10);
     s.Step();
     EXPECT_EQ(reward.DailyRewardTimer->Text(), "Come back for your next reward in: 0:00:20");
+
+    // The panel as the player sees it.
+    s.screen.SetSize(1280, 720);
+    engine::HeadlessBackend backend(1280, 720, s.screen);
+    s.Step();
+    engine::Renderer& renderer = backend.GetRenderer();
+    ASSERT_TRUE(renderer.RenderScene(s.scene));
+    testsupport::TempDir dir;
+    const char* shot = std::getenv("TARVO_DAILY_REWARD_SHOT");
+    EXPECT_TRUE(renderer.SaveScreenshot(shot ? std::filesystem::path(shot) : dir.Path() / "reward.png"));
 }
 
 } // namespace

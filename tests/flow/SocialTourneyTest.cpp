@@ -212,6 +212,40 @@ TEST_F(SocialTourneyTest, TheRoundsCountEachGameAndTheSecondPlayerReplaysTheSame
     EXPECT_EQ(gm.Mode, MODE_STARTREPLAY);
 }
 
+TEST_F(SocialTourneyTest, RoundsDrivenFromFixtureSeedsAndCountsStoreEachGameAndEndAfterTheLast)
+{
+    struct Case {
+        int seed;
+        int games;
+    };
+    for (const Case c : {Case{77, 0}, Case{77, 1}, Case{-5, 6}}) {
+        tourney.TourneyGames = c.games;
+        tourney.TourneyNumPlayers = 1;
+        tourney.TourneyDiff = DIFF_EASY;
+        PlayerData::GameNumber.Set(c.seed);
+        tourney.InitTournament(gm);
+        // One game more than the count: the one past the last ends the tourney, and a count of 0
+        // with a seed ends it at its first round, storing nothing.
+        for (int game = 0; game <= c.games; ++game) {
+            tourney.OnContinue(gm);
+            EXPECT_EQ(PlayerData::GameNumber(), c.seed + game) << c.games;
+            gm.Score = 10 * (game + 1);
+            tourney.EndRound(gm);
+            if (game < c.games) {
+                EXPECT_EQ(tourney.TScore[static_cast<std::size_t>(game)][0], gm.Score);
+                ASSERT_EQ(gm.Mode, MODE_TOURNEYRESULTS) << c.games << " " << game;
+                tourney.ShowTourneyResults(gm);
+            }
+            if (gm.Mode == MODE_TOURNEYFINAL) {
+                break;
+            }
+        }
+        EXPECT_EQ(gm.Mode, MODE_TOURNEYFINAL) << c.games;
+        EXPECT_EQ(tourney.TTScore[0], 5 * c.games * (c.games + 1)) << c.games;
+        EXPECT_EQ(tourney.WhichGame, c.games);
+    }
+}
+
 TEST_F(SocialTourneyTest, TheFinalCountsWinsLossesAndTiesGameByGameForTheRecordsPlayers)
 {
     tourney.TourneyGames = 2;
