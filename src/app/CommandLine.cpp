@@ -73,6 +73,35 @@ ScreenshotRequest ParseScreenshot(const std::string& text)
     return {ParseCount("--screenshot", text.substr(0, colon)), text.substr(colon + 1)};
 }
 
+LayoutPlacement ParseLayoutPlacement(const std::string& text)
+{
+    const auto colon = text.find(':');
+    const auto comma = text.find(',', colon == std::string::npos ? 0 : colon);
+    if (colon == std::string::npos || comma == std::string::npos) {
+        throw UsageError("--inspect-layout-set: '" + text + "' is not WHICH:X,Y");
+    }
+    const std::string which = text.substr(0, colon);
+    LayoutPlacement placement;
+    if (which == "rectpos") {
+        placement.which = rectpos;
+    } else if (which == "rectLocalpos") {
+        placement.which = rectLocalpos;
+    } else if (which == "transPosition") {
+        placement.which = transPosition;
+    } else if (which == "transLocalPosition") {
+        placement.which = transLocalPosition;
+    } else {
+        throw UsageError("--inspect-layout-set: '" + which +
+                         "' is none of rectpos, rectLocalpos, transPosition, transLocalPosition");
+    }
+    placement.at = {ParseNumber<float>("--inspect-layout-set", text.substr(colon + 1, comma - colon - 1)),
+                    ParseNumber<float>("--inspect-layout-set", text.substr(comma + 1))};
+    if (!std::isfinite(placement.at.x) || !std::isfinite(placement.at.y)) {
+        throw UsageError("--inspect-layout-set: '" + text + "' is not a place on the screen");
+    }
+    return placement;
+}
+
 } // namespace
 
 Options ParseCommandLine(const std::vector<std::string>& args)
@@ -155,9 +184,20 @@ Options ParseCommandLine(const std::vector<std::string>& args)
             } else {
                 throw UsageError("--renderer: '" + kind + "' is neither software nor accelerated");
             }
+        } else if (flag == "--inspect-layout") {
+            const auto name = value();
+            if (name.empty()) {
+                throw UsageError("--inspect-layout needs the name of an element");
+            }
+            options.inspectLayout = name;
+        } else if (flag == "--inspect-layout-set") {
+            options.inspectLayoutSet = ParseLayoutPlacement(value());
         } else {
             throw UsageError("unknown argument '" + args[i] + "'");
         }
+    }
+    if (options.inspectLayoutSet && !options.inspectLayout) {
+        throw UsageError("--inspect-layout-set needs --inspect-layout");
     }
     if (!options.draw && (!options.headless || !options.screenshots.empty())) {
         throw UsageError("--no-draw is for headless runs without screenshots");
@@ -200,6 +240,13 @@ Play Tarvo in a window, or run it headless for tests and benchmarks.
   --insets L,T,R,B       safe-area insets in pixels (a device profile for tests)
   --gyroscope            pretend the device has a gyroscope (its turning rate comes from
                          the input script's gyro lines)
+  --inspect-layout NAME  put the layout inspection tool on the user-interface element
+                         NAME (in every scene that has one): the log shows its
+                         positions whenever they change (off by default)
+  --inspect-layout-set WHICH:X,Y
+                         with --inspect-layout, move the element once to X,Y: WHICH is
+                         rectpos (window pixels), rectLocalpos (its parent rectangle's
+                         units), transPosition or transLocalPosition
   --version              print the version and exit
   --help                 print this help and exit
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/platform/Backend.h"
+#include "services/EditorRectTransformTool.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +17,12 @@ namespace tarvo {
 struct ScreenshotRequest {
     std::int64_t frame = 0;
     std::filesystem::path path;
+};
+
+// Where the layout inspection tool puts its element, once.
+struct LayoutPlacement {
+    SETPOSITION which = rectpos;
+    engine::Vec2 at;
 };
 
 struct Options {
@@ -41,6 +48,10 @@ struct Options {
     bool gyroscope = false;
     // The window's renderer: chosen from what the machine has unless forced.
     engine::RendererChoice renderer = engine::RendererChoice::Automatic;
+    // The layout inspection tool on the element of this name (off without it), and a position
+    // it moves the element to.
+    std::optional<std::string> inspectLayout;
+    std::optional<LayoutPlacement> inspectLayoutSet;
 };
 
 // A bad argument; what() says which and why.

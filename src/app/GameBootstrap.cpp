@@ -3,6 +3,7 @@
 // preferences and seed, and the run summary's game fields.
 #include "app/GameBootstrap.h"
 
+#include "app/LayoutInspector.h"
 #include "audio/AudioManager.h"
 #include "audio/SoundBank.h"
 #include "base/ResourceTexts.h"
@@ -18,10 +19,13 @@
 #include "flow/GameManager.h"
 #include "flow/Leaderboards.h"
 #include "flow/ScoreSubmission.h"
+#include "flow/StoreAdSlider.h"
 #include "flow/TutorialManager.h"
 #include "play/LevelLoader.h"
 #include "play/Timing.h"
+#include "player/PersistentObjects.h"
 #include "player/PlayerData.h"
+#include "services/AnalyticsComponent.h"
 #include "tourney/ArenaScreens.h"
 #include "tourney/StartScreen.h"
 
@@ -30,6 +34,26 @@
 namespace tarvo {
 
 namespace {
+
+// The audio manager (silent without a device that plays clips: no clip or track is made, nor
+// kept) and the analytics object, for every scene; those of an earlier scene are kept.
+void PlacePersistentObjects(engine::Scene& scene, const engine::Engine& engine)
+{
+    const bool silent = engine.audio && !engine.audio->PlaysClips();
+    scene.CreateObject("PersistentObjects")
+        .AddComponent<PersistentObjects>(
+            [silent](engine::GameObject& object) {
+                if (silent) {
+                    object.AddComponent<AudioManager>(SoundBank{});
+                } else {
+                    object.AddComponent<AudioManager>();
+                }
+            },
+            [](engine::GameObject& object) {
+                object.AddComponent<AnalyticsComponent>();
+                object.GetScene().MakePersistent(object);
+            });
+}
 
 void StorePreferences(const Options& options)
 {
@@ -163,9 +187,10 @@ void GameWiring::Wire(GameManager& gm) const
     inventory.boardCanvas = &gm;
     inventory.shop = m_seams.goodieShop;
     gm.Inventory = &inventory;
-    // The high-score board and the daily reward, for the menus to show.
+    // The high-score board, the daily reward and the store slider, for the menus to show.
     gm.GetScene().CreateObject("Leaderboards").AddComponent<Leaderboards>().Build(gm);
     gm.GetScene().CreateObject("DailyReward").AddComponent<DailyReward>().Build(gm);
+    gm.GetScene().CreateObject("StoreAdSlider").AddComponent<StoreAdSlider>().Build(gm);
 }
 
 GameHooks BootstrapGame(engine::Engine& engine, const Options& options, const std::filesystem::path& resources)
@@ -180,19 +205,22 @@ GameHooks BootstrapGame(engine::Engine& engine, const Options& options, const st
     Timing::Create(engine.time->MonotonicClock());
 
     engine::Scene& scene = *engine.scene;
-    // Without an audio device nothing would ever sound: no clip or track is made, nor kept.
-    if (engine.audio && !engine.audio->PlaysClips()) {
-        scene.CreateObject(AudioManager::kObjectName).AddComponent<AudioManager>(SoundBank{});
+    PlacePersistentObjects(scene, engine);
+    if (options.inspectLayout) {
+        engine::GameObject& inspector = scene.CreateObject("LayoutInspector");
+        inspector.AddComponent<LayoutInspector>(*options.inspectLayout, options.inspectLayoutSet);
+        scene.MakePersistent(inspector);
     }
-    AudioManager::Instance(scene);
     const std::optional<std::uint64_t> seed = options.seed;
     hooks.arena = std::make_unique<ArenaServices>(engine, seed);
     hooks.wiring = std::make_unique<GameWiring>();
     const GameWiring& wiring = *hooks.wiring;
-    scene.RegisterScene(ArenaStartScreen::kSceneName, [](engine::Scene& loaded) {
+    scene.RegisterScene(ArenaStartScreen::kSceneName, [&engine](engine::Scene& loaded) {
+        PlacePersistentObjects(loaded, engine);
         loaded.CreateObject("ArenaStartScreen").AddComponent<ArenaStartScreen>();
     });
-    scene.RegisterScene(ArenaStartScreen::kGameSceneName, [seed, &wiring](engine::Scene& loaded) {
+    scene.RegisterScene(ArenaStartScreen::kGameSceneName, [seed, &wiring, &engine](engine::Scene& loaded) {
+        PlacePersistentObjects(loaded, engine);
         // Before the controller, so that a press on one of the game's buttons or windows is the
         // selection by the time play reads it.
         loaded.CreateObject("EventSystem").AddComponent<engine::EventSystem>().SetInputBlocker([&loaded] {
@@ -207,8 +235,10 @@ GameHooks BootstrapGame(engine::Engine& engine, const Options& options, const st
     });
     // Behind the platform's screens after a match: only a camera for them, nothing of the game
     // runs or answers input.
-    scene.RegisterScene(std::string(ScoreSubmission::kLoadingScene),
-                        [](engine::Scene& loaded) { loaded.CreateObject("Camera").AddComponent<engine::Camera>(); });
+    scene.RegisterScene(std::string(ScoreSubmission::kLoadingScene), [&engine](engine::Scene& loaded) {
+        PlacePersistentObjects(loaded, engine);
+        loaded.CreateObject("Camera").AddComponent<engine::Camera>();
+    });
     // A player starts at the start screen; scripted runs may go straight into a game.
     scene.LoadScene(options.skipStartScreen ? ArenaStartScreen::kGameSceneName : ArenaStartScreen::kSceneName);
 

@@ -4,7 +4,6 @@
 #include "base/GameSettings.h"
 #include "economy/RemoteConfigSettings.h"
 #include "engine/Engine.h"
-#include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "services/AnalyticsComponent.h"
 
@@ -29,9 +28,6 @@ OutsideServices::OutsideServices(engine::Engine& engine)
 {
     AnalyticsComponent::Bind({&m_analytics, &m_analytics, engine.dispatcher});
     RemoteConfigSettings::instance().Bind(&m_remoteConfig, engine.dispatcher);
-    engine::GameObject& holder = engine.scene->CreateObject("AnalyticsComponent");
-    holder.AddComponent<AnalyticsComponent>();
-    engine.scene->MakePersistent(holder);
 }
 
 OutsideServices::~OutsideServices()

@@ -16,7 +16,6 @@ public:
     // Analytics go to "analytics.jsonl" in the data folder; remote values come from the setting
     // "remoteConfigUrl" when it is set, else from "remote-config.json" in the config folder. The
     // engine's platform, preferences, dispatcher, fetcher and scene must be set and outlive this.
-    // Also puts the analytics component on an object that survives scene loads.
     explicit OutsideServices(engine::Engine& engine);
     // Unbinds both, so nothing reaches a service that is gone.
     ~OutsideServices();

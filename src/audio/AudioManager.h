@@ -26,7 +26,7 @@ class AudioManager final : public SingletonComponent<AudioManager> {
 public:
     using ClipPtr = engine::AudioClipPtr;
 
-    static constexpr const char* kObjectName = "AudioManager";
+    static constexpr const char* kObjectName = "Audio Manager";
     static constexpr int kPoolSize = 15;
 
     // With the game's own synthesised clips and music.

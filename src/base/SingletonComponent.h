@@ -7,7 +7,7 @@
 namespace tarvo {
 
 // Use as `class AudioManager final : public SingletonComponent<AudioManager>` with
-// `static constexpr const char* kObjectName = "AudioManager";` (the name of a made object).
+// `static constexpr const char* kObjectName = "Audio Manager";` (the name of a made object).
 // The first component of T to wake becomes the instance and its object survives scene loads; a
 // later one destroys its own object. A derived class that overrides Awake or OnDestroy calls the
 // base's.

@@ -6,7 +6,6 @@
 #include "audio/AudioManager.h"
 #include "economy/GameInventory.h"
 #include "economy/RemoteConfigSettings.h"
-#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -60,14 +59,8 @@ void DailyReward::Build(GameManager& gm)
     using namespace PanelParts;
     gameManager = &gm;
     engine::GameObject& root = GetGameObject();
-    auto& canvas = root.AddComponent<engine::Canvas>();
-    if (const engine::Engine* services = GetScene().GetEngine()) {
-        canvas.SetScreen(services->screen);
-    }
-    root.AddComponent<engine::RectTransform>();
-    Picture(Child(root, "Tint", {0.0f, 0.0f}, {1.0f, 1.0f}), Solid(), {0.0f, 0.0f, 0.0f, 0.6f}, kPanelOrder);
-    engine::GameObject& panel = Child(root, "Panel", {0.05f, 0.1f}, {0.95f, 0.9f});
-    Picture(panel, Wood(800, 500), {1.0f, 1.0f, 1.0f, 1.0f}, kPanelOrder + 1);
+    CanvasRoot(root);
+    engine::GameObject& panel = TintedWoodPanel(root, 0.6f, {0.05f, 0.1f}, {0.95f, 0.9f}, 800, 500, kPanelOrder);
     Text(Child(panel, "Title", {0.05f, 0.86f}, {0.95f, 0.97f}), "Daily Reward", kYellow, 34.0f, kPanelOrder + 3);
     SecondaryTitle =
         &Text(Child(panel, "SecondaryTitle", {0.05f, 0.76f}, {0.95f, 0.86f}), "", kCream, 28.0f, kPanelOrder + 3);

@@ -3,25 +3,45 @@
 
 #include "audio/AudioClipExtension.h"
 #include "audio/AudioManager.h"
-#include "economy/RemoteConfigSettings.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Label.h"
 #include "flow/GameManager.h"
+#include "flow/RateUsMessage.h"
 #include "tourney/StartScreenUi.h"
 
 namespace tarvo {
+
+namespace {
+
+constexpr const char* kMessageObject = "ForceUpdateText";
+
+} // namespace
 
 void GameManager::OnUpdateAppClicked()
 {
     if (AudioManager* audio = AudioManager::Existing()) {
         AudioClipExtension::Play2D(audio->SOUND_CLICK);
     }
-    RemoteConfigSettings& remote = RemoteConfigSettings::instance();
-    const std::string address = remote.VendorStoreSchemeUrl() + remote.VendorStorePackageName();
-    if (const engine::Engine* services = GetScene().GetEngine(); services && services->platform) {
-        services->platform->OpenUrl(address);
+    const std::string address = RateUsMessage::VENDORSTORE_SCHEME_URL() + RateUsMessage::VENDORSTORE_PACKAGE_NAME();
+    const engine::Engine* services = GetScene().GetEngine();
+    if (services && services->platform && services->platform->OpenUrl(address)) {
+        return;
     }
+    // The desktop opens web and mail links only: a store's own scheme tells the player instead.
+    engine::Log::Warn("forced update: the store link cannot be opened here");
+    if (engine::GameObject* text = GetGameObject().FindChild(kMessageObject)) {
+        text->GetComponent<engine::Label>()->SetText(ForceUpdateScreen::WhereToUpdate(address));
+    }
+}
+
+std::string ForceUpdateScreen::WhereToUpdate(const std::string& storeLink)
+{
+    constexpr std::size_t kLongestLink = 160;
+    const std::string shown = storeLink.size() > kLongestLink ? storeLink.substr(0, kLongestLink) + "..." : storeLink;
+    return "A new version of Tarvo is here!\n\nPlease update it from its store:\n" + shown;
 }
 
 void ForceUpdateScreen::Show(GameManager& gm)
@@ -31,7 +51,7 @@ void ForceUpdateScreen::Show(GameManager& gm)
     ui.Build(false, 50);
     ui.AddPanel("ForceUpdateBackdrop", ui.Root(), {}, StartScreenPicture::Backdrop);
     engine::GameObject& panel = ui.AddPanel("ForceUpdatePanel", ui.Root(), {{0.2f, 0.2f}, {0.8f, 0.8f}});
-    ui.AddText("ForceUpdateText", panel, {{0.1f, 0.4f}, {0.9f, 0.9f}}, kMessage);
+    ui.AddText(kMessageObject, panel, {{0.1f, 0.4f}, {0.9f, 0.9f}}, kMessage);
     ui.Select(&ui.AddButton("UpdateAppButton", panel, {{0.3f, 0.1f}, {0.7f, 0.3f}}, "Update",
                             [&gm] { gm.OnUpdateAppClicked(); }));
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/FileCache.h"
 #include "engine/platform/Platform.h"
+#include "flow/DownloadedPictures.h"
 #include "flow/GameManager.h"
 #include "flow/TarvoSetRules.h"
 #include "play/CachedDownload.h"
@@ -55,21 +56,6 @@ void ReportFileFailure(const std::string& what)
 {
     engine::Log::Warn("piece set: exception: ", what);
     AnalyticsComponent::RemoteTarvoSetError("exception: " + what);
-}
-
-// Empties the cache folder when it has grown past its limit; a failure is reported and the
-// download goes on.
-void TrimCacheFolder(const std::filesystem::path& folder)
-{
-    try {
-        engine::FileCache cache(folder);
-        if (cache.FileCount() > kMaxCachedFiles) {
-            std::filesystem::remove_all(folder);
-            std::filesystem::create_directories(folder);
-        }
-    } catch (const std::exception& error) {
-        ReportFileFailure(error.what());
-    }
 }
 
 } // namespace
@@ -156,7 +142,11 @@ engine::Routine GameManager::loadRemoteTarvoSet(std::string baseurl, std::string
         engine::Log::Warn("piece set: refused the download of '", tarvoset.substr(0, TarvoSetRules::kMaxNameLength),
                           "' (only https addresses, names of letters, digits, _ and -, and png pictures)");
     } else if (services && services->platform) {
-        TrimCacheFolder(services->platform->DataFolder() / kCacheFolder);
+        // A folder that cannot be trimmed is reported and the download goes on.
+        if (const auto failure =
+                DownloadedPictures::TrimCacheFolder(services->platform->DataFolder() / kCacheFolder, kMaxCachedFiles)) {
+            ReportFileFailure(*failure);
+        }
     }
     for (std::size_t i = 1; success && i <= kTarvoSetSize; ++i) {
         const std::string number = TwoDigits(i);
@@ -174,7 +164,8 @@ engine::Routine GameManager::loadRemoteTarvoSet(std::string baseurl, std::string
             const CachedDownload* const watched = download.get();
             co_await engine::WaitUntil{[watched] { return watched->IsDone(); }};
         }
-        auto picture = download->Succeeded() ? TarvoSetRules::DecodePicture(download->Bytes(), cacheName) : nullptr;
+        auto picture =
+            download->Succeeded() ? DownloadedPictures::Decode(download->Bytes(), "piece set: " + cacheName) : nullptr;
         if (!picture) {
             engine::Log::Warn("piece set: ", url,
                               " failed: ", download->Error().empty() ? "no picture" : download->Error());

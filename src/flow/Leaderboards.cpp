@@ -4,7 +4,6 @@
 
 #include "audio/AudioClipExtension.h"
 #include "audio/AudioManager.h"
-#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -98,14 +97,8 @@ void Leaderboards::Build(GameManager& gm)
     using namespace PanelParts;
     gameManager = &gm;
     engine::GameObject& root = GetGameObject();
-    auto& canvas = root.AddComponent<engine::Canvas>();
-    if (const engine::Engine* services = GetScene().GetEngine()) {
-        canvas.SetScreen(services->screen);
-    }
-    root.AddComponent<engine::RectTransform>();
-    Picture(Child(root, "Tint", {0.0f, 0.0f}, {1.0f, 1.0f}), Solid(), {0.0f, 0.0f, 0.0f, 0.7f}, kBoardOrder);
-    engine::GameObject& panel = Child(root, "Panel", {0.08f, 0.04f}, {0.92f, 0.96f});
-    Picture(panel, Wood(600, 700), kWhite, kBoardOrder + 1);
+    CanvasRoot(root);
+    engine::GameObject& panel = TintedWoodPanel(root, 0.7f, {0.08f, 0.04f}, {0.92f, 0.96f}, 600, 700, kBoardOrder);
     largeTitle = &Text(Child(panel, "LargeTitle", {0.05f, 0.86f}, {0.95f, 0.98f}), "", kYellow, 30.0f, kBoardOrder + 3);
     menuTitle = &Text(Child(panel, "MenuTitle", {0.05f, 0.8f}, {0.7f, 0.86f}), "", kCream, 20.0f, kBoardOrder + 3);
     engine::GameObject& sign = Child(panel, "DifficultySign", {0.72f, 0.8f}, {0.95f, 0.86f});

@@ -1,6 +1,7 @@
 // The panels' parts, on the windows' sorting layer.
 #include "flow/PanelParts.h"
 
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Texture.h"
@@ -59,6 +60,24 @@ std::shared_ptr<engine::Texture> Solid()
 std::shared_ptr<engine::Texture> Wood(int width, int height)
 {
     return ArtLibrary::Instance().Texture(ArtId::WoodPopup, 0, ArtSize{width, height});
+}
+
+void CanvasRoot(engine::GameObject& root)
+{
+    auto& canvas = root.AddComponent<engine::Canvas>();
+    if (const engine::Engine* services = root.GetScene().GetEngine()) {
+        canvas.SetScreen(services->screen);
+    }
+    root.AddComponent<engine::RectTransform>();
+}
+
+engine::GameObject& TintedWoodPanel(engine::GameObject& root, float tintAlpha, engine::Vec2 min, engine::Vec2 max,
+                                    int woodWidth, int woodHeight, int order)
+{
+    Picture(Child(root, "Tint", {0.0f, 0.0f}, {1.0f, 1.0f}), Solid(), {0.0f, 0.0f, 0.0f, tintAlpha}, order);
+    engine::GameObject& panel = Child(root, "Panel", min, max);
+    Picture(panel, Wood(woodWidth, woodHeight), {1.0f, 1.0f, 1.0f, 1.0f}, order + 1);
+    return panel;
 }
 
 engine::Button& WoodButton(engine::GameObject& parent, const std::string& name, const std::string& caption,

@@ -32,6 +32,12 @@ engine::Label& Text(engine::GameObject& object, const std::string& text, engine:
 std::shared_ptr<engine::Texture> Solid();
 // A wooden board painted at about the given size.
 std::shared_ptr<engine::Texture> Wood(int width, int height);
+// Makes the object the root of a canvas over the screen (its scene's).
+void CanvasRoot(engine::GameObject& root);
+// On a canvas root: a dark tint of this alpha over the whole screen and, between the anchors, a
+// wooden panel painted at about the given size; the tint at `order`, the wood above it.
+engine::GameObject& TintedWoodPanel(engine::GameObject& root, float tintAlpha, engine::Vec2 min, engine::Vec2 max,
+                                    int woodWidth, int woodHeight, int order);
 engine::Button& WoodButton(engine::GameObject& parent, const std::string& name, const std::string& caption,
                            engine::Vec2 min, engine::Vec2 max, int order);
 

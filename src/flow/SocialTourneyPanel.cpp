@@ -2,7 +2,6 @@
 // sign, Continue and Exit, on a canvas of its own over the menus.
 #include "flow/SocialTourney.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -24,15 +23,8 @@ void SocialTourney::ShowRoundPanel(GameManager& gm)
     using namespace PanelParts;
     engine::Scene& scene = gm.GetScene();
     engine::GameObject& root = scene.CreateObject("SocialTourneyRoundMessage");
-    auto& canvas = root.AddComponent<engine::Canvas>();
-    if (const engine::Engine* services = scene.GetEngine()) {
-        canvas.SetScreen(services->screen);
-    }
-    root.AddComponent<engine::RectTransform>();
-    Picture(Child(root, "Tint", {0.0f, 0.0f}, {1.0f, 1.0f}), Solid(), {0.0f, 0.0f, 0.0f, 0.6f}, kPanelOrder);
-
-    engine::GameObject& panel = Child(root, "Panel", {0.2f, 0.3f}, {0.8f, 0.7f});
-    Picture(panel, Wood(400, 300), {1.0f, 1.0f, 1.0f, 1.0f}, kPanelOrder + 1);
+    CanvasRoot(root);
+    engine::GameObject& panel = TintedWoodPanel(root, 0.6f, {0.2f, 0.3f}, {0.8f, 0.7f}, 400, 300, kPanelOrder);
     Text(Child(panel, "TourneyText", {0.05f, 0.62f}, {0.95f, 0.9f}),
          "Game " + std::to_string(WhichGame + 1) + " of " + std::to_string(TourneyGames), kYellow, 34.0f,
          kPanelOrder + 3);

@@ -50,6 +50,8 @@ TEST(OutsideServices, EventsLandInTheDataFolderAndRemoteValuesComeFromTheConfigF
     engine.scene = &scene;
     {
         tarvo::OutsideServices services(engine);
+        // The analytics object, as every scene's persistent objects make it.
+        scene.CreateObject("Analytics").AddComponent<tarvo::AnalyticsComponent>();
         time.BeginFrame();
         scene.Update(); // the analytics component starts: the user id
         tarvo::AnalyticsComponent::PauseGame();

@@ -2,8 +2,11 @@
 // game once, and the choice, loading, refusal and late arrival of piece sets.
 #include "StartupFixture.h"
 
+#include "engine/core/Log.h"
 #include "engine/net/FileCache.h"
 #include "engine/services/LocalRemoteConfig.h"
+#include "engine/ui/Label.h"
+#include "flow/ForceUpdateScreen.h"
 #include "play/DateIds.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +72,40 @@ TEST(Startup, AForcedUpdateStopsAtItsScreen)
     }
     EXPECT_NE(s.gm->GetGameObject().FindChild("ForceUpdateScreen"), nullptr);
     EXPECT_EQ(s.gm->Mode, tarvo::MODE_SHOWTITLE);
+}
+
+TEST(Startup, TheForcedUpdateOpensTheStoreLinkOrSaysWhereToUpdateWhenItCannot)
+{
+    struct Case {
+        const char* scheme;
+        const char* package;
+        bool opens;
+    };
+    for (const Case c :
+         {Case{"https://store.example/app/", "example.tarvo", true},
+          Case{"market://details?id=", "example.tarvo", false}, Case{"store-app://", "example.tarvo", false}}) {
+        StartupScene s;
+        PlayerData::AcceptedPrivacyPolicy.Set(true);
+        s.remote.values["ForceAppUpdate"] = true;
+        s.remote.values["VendorStoreSchemeUrl"] = std::string(c.scheme);
+        s.remote.values["VendorStorePackageName"] = std::string(c.package);
+        for (int i = 0; i < 10; ++i) {
+            s.Step();
+        }
+        std::vector<std::string> log;
+        const auto previous =
+            engine::Log::SetSink([&log](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        s.gm->OnUpdateAppClicked();
+        engine::Log::SetSink(previous);
+        const std::string link = std::string(c.scheme) + c.package;
+        EXPECT_EQ(std::ranges::count(log, "headless: would open " + link), c.opens ? 1 : 0) << link;
+        const std::string text =
+            s.gm->GetGameObject().FindChild("ForceUpdateText")->GetComponent<engine::Label>()->Text();
+        EXPECT_EQ(text, c.opens ? tarvo::ForceUpdateScreen::kMessage : tarvo::ForceUpdateScreen::WhereToUpdate(link));
+        if (!c.opens) {
+            EXPECT_NE(text.find("update it from its store:\n" + link), std::string::npos) << text;
+        }
+    }
 }
 
 // ---- Piece sets ------------------------------------------------------------------------------
