@@ -130,6 +130,30 @@ TEST_F(LeaderboardsTest, TheRowsFormFollowsTheScreensShape)
     }
 }
 
+TEST_F(LeaderboardsTest, ADrawStartedFromInsideADrawIsSkippedAndTheBoardStaysWhole)
+{
+    EndGame(DIFF_EASY, 300, "Dee");
+    PlayerData::difficulty.Set(DIFF_EASY);
+    // Each row, as it is made, asks for both boards again (as a handler run by the drawing might).
+    const engine::Prefab row = board.leaderboardEntryPrefab;
+    int asked = 0;
+    board.leaderboardEntryPrefab = [&](engine::GameObject& object) {
+        row(object);
+        ++asked;
+        board.DrawFBLeaderBoard(gm);
+        board.DrawMobileFBLeaderBoard(DIFF_HARD);
+    };
+    board.DrawFBLeaderBoard(gm);
+    EXPECT_EQ(asked, 10);
+    ASSERT_EQ(board.leaderboardEntries.size(), 10u);
+    EXPECT_EQ(Column(&LeaderboardEntry::Name).front(), "Dee");
+    EXPECT_EQ(board.currentMobileSelectedDifficulty, DIFF_CHILD);
+    // Once it is over, the next draw runs.
+    board.leaderboardEntryPrefab = row;
+    board.DrawMobileFBLeaderBoard(DIFF_HARD);
+    EXPECT_EQ(board.currentMobileSelectedDifficulty, DIFF_HARD);
+}
+
 TEST_F(LeaderboardsTest, TheArrowsCycleThroughTheDifficultiesFromChildToJourney)
 {
     board.DrawMobileFBLeaderBoard(DIFF_JOURNEY);
