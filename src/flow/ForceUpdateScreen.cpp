@@ -3,10 +3,8 @@
 
 #include "audio/AudioClipExtension.h"
 #include "audio/AudioManager.h"
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Platform.h"
 #include "engine/ui/Label.h"
 #include "flow/GameManager.h"
 #include "flow/RateUsMessage.h"
@@ -26,15 +24,18 @@ void GameManager::OnUpdateAppClicked()
         AudioClipExtension::Play2D(audio->SOUND_CLICK);
     }
     const std::string address = RateUsMessage::VENDORSTORE_SCHEME_URL() + RateUsMessage::VENDORSTORE_PACKAGE_NAME();
-    const engine::Engine* services = GetScene().GetEngine();
-    if (services && services->platform && services->platform->OpenUrl(address)) {
-        return;
-    }
-    // The desktop opens web and mail links only: a store's own scheme tells the player instead.
+    m_storeOpener.Open(GetScene(), address);
+}
+
+void GameManager::ShowWhereToUpdate(std::string_view heading, const std::string& address)
+{
+    // The desktop opens web and mail links only: a store's own scheme tells the player instead,
+    // on the screen and in the message with the link to copy.
     engine::Log::Warn("forced update: the store link cannot be opened here");
     if (engine::GameObject* text = GetGameObject().FindChild(kMessageObject)) {
         text->GetComponent<engine::Label>()->SetText(ForceUpdateScreen::WhereToUpdate(address));
     }
+    ShowUnopenedAddress(heading, address);
 }
 
 std::string ForceUpdateScreen::WhereToUpdate(const std::string& storeLink)

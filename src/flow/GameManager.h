@@ -5,6 +5,7 @@
 #include "economy/GameInventory.h"
 #include "flow/ScoreSubmission.h"
 #include "play/GameManagerState.h"
+#include "tourney/UnopenedAddress.h"
 
 #include <cstddef>
 #include <functional>
@@ -167,6 +168,9 @@ public:
     void OnTarvoGearClicked();
     // The forced-update screen's button: the store page of remote configuration.
     void OnUpdateAppClicked();
+    // Opens the address with the desktop; one it could not open is shown in the info window with
+    // Copy and OK, in front of the controller's start-screen panels, which wait for it to close.
+    void OpenAddress(const std::string& url);
 
     void ShowCursor(bool /*show*/) {}
     void subscribeToEvents() { subscribedToEvents = true; }
@@ -464,12 +468,20 @@ private:
     void ShowQuestionObjects(bool show);
     void ShowMessageObjects(bool show);
     void ShowTextEntryObjects(bool show);
+    void ShowUnopenedAddress(std::string_view heading, const std::string& address);
+    void ShowWhereToUpdate(std::string_view heading, const std::string& address);
 
     // The zoomed board window kept from the last zoomed layout, re-applied on applyOrthoLeftTop.
     engine::Vec2 m_zoomedOrthoLeftTop;
     bool m_pieceVisualsMade = false;
     SummaryPopup* m_summaryPopup = nullptr;
     std::unique_ptr<TutorialManager> m_tutorial;
+    UnopenedAddress::Opener m_opener{[this](std::string_view heading, const std::string& address) {
+        ShowUnopenedAddress(heading, address);
+    }};
+    UnopenedAddress::Opener m_storeOpener{[this](std::string_view heading, const std::string& address) {
+        ShowWhereToUpdate(heading, address);
+    }};
 };
 
 } // namespace tarvo

@@ -1,12 +1,12 @@
-// Button handlers kept on the controller.
+// Button handlers kept on the controller, and the addresses they open.
 #include "flow/GameManager.h"
 
 #include "audio/AudioClipExtension.h"
 #include "audio/AudioManager.h"
 #include "economy/RemoteConfigSettings.h"
-#include "engine/Engine.h"
-#include "engine/platform/Platform.h"
+#include "flow/GameDialogs.h"
 #include "services/AnalyticsComponent.h"
+#include "tourney/StartScreenUi.h"
 
 namespace tarvo {
 
@@ -16,8 +16,25 @@ void GameManager::OnTarvoGearClicked()
         AudioClipExtension::Play2D(audio->SOUND_CLICK);
     }
     AnalyticsComponent::TarvoGearClick();
-    if (engine::Engine* services = GetScene().GetEngine(); services && services->platform) {
-        services->platform->OpenUrl(RemoteConfigSettings::instance().TarvoGearUrl());
+    OpenAddress(RemoteConfigSettings::instance().TarvoGearUrl());
+}
+
+void GameManager::OpenAddress(const std::string& url)
+{
+    m_opener.Open(GetScene(), url);
+}
+
+void GameManager::ShowUnopenedAddress(std::string_view heading, const std::string& address)
+{
+    engine::Scene& scene = GetScene();
+    ShowInfoWindowWithYesNoButtons(
+        UnopenedAddress::Message(heading, address), [&scene, address] { UnopenedAddress::Copy(scene, address); }, {},
+        UnopenedAddress::kOkCaption, UnopenedAddress::kCopyCaption);
+    // The opt-in and the forced-update screen answer again once the window has gone.
+    for (const auto& child : GetGameObject().Children()) {
+        if (auto* panels = child->GetComponent<StartScreenUi>()) {
+            panels->SetModal(Dialogs().InfoContainer);
+        }
     }
 }
 

@@ -90,7 +90,8 @@ void GameManager::showForceUpdateScreen()
 
 void GameManager::showPrivacyPolicyOptIn()
 {
-    StartScreenPanels::ShowPrivacyOptIn(*this, [this] { OnPrivacyPolicyPlayButtonPressed(); });
+    StartScreenPanels::ShowPrivacyOptIn(*this, [this] { OnPrivacyPolicyPlayButtonPressed(); },
+                                        [this](const std::string& url) { OpenAddress(url); });
 }
 
 void GameManager::OnPrivacyPolicyPlayButtonPressed()

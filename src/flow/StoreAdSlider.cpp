@@ -36,11 +36,7 @@ constexpr float kCellSpacing = 12.0f;
 engine::Routine OpenAfterFrames(GameManager& gm, std::string url)
 {
     co_await engine::WaitFrames{StoreAdEntry::kFramesBeforeOpening};
-    if (const engine::Engine* services = gm.GetScene().GetEngine(); services && services->platform) {
-        if (!services->platform->OpenUrl(url)) {
-            engine::Log::Warn("store slider: the link of the entry could not be opened");
-        }
-    }
+    gm.OpenAddress(url);
 }
 
 // An entry: its picture, the text that can stand in for it, and the press.

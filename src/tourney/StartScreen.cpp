@@ -122,7 +122,8 @@ void ArenaStartScreen::SetUpScreen()
 void ArenaStartScreen::ShowPrivacyOptIn()
 {
     const auto panel =
-        StartScreenPanels::BuildPrivacyPanel(*m_ui, m_ui->Root(), [this] { OnPrivacyPolicyPlayButtonPressed(); });
+        StartScreenPanels::BuildPrivacyPanel(*m_ui, m_ui->Root(), [this] { OnPrivacyPolicyPlayButtonPressed(); },
+                                             [this](const std::string& url) { m_opener.Open(GetScene(), url); });
     m_privacy = panel.root;
 }
 
@@ -133,11 +134,13 @@ void ArenaStartScreen::Update()
         ArenaScreens::TakesInput(GetScene())) {
         return;
     }
-    if (OptionsShown()) {
+    if (AddressMessageShown()) {
+        ClosePopUp();
+    } else if (OptionsShown()) {
         OnOptionsBackClicked();
     } else if (!ExitQuestionShown()) {
         OnOptionsEndGameClicked();
-    } else if (m_yesNoMessage && m_yesNoMessage->Text() == EXIT_TARVO_QUESTION) {
+    } else {
         QuitGame();
     }
 }
@@ -224,9 +227,7 @@ void ArenaStartScreen::OnOptionsContactUsClicked()
     const std::string address =
         StartScreenPanels::FormatText(RemoteConfigSettings::instance().SendGeneralInputURL(),
                                       {MyEscapeURL(PlayerData::BackendAuthUserId()), "", "", "Question"});
-    if (engine::Platform* platform = PlatformOf(GetScene())) {
-        platform->OpenUrl(address);
-    }
+    m_opener.Open(GetScene(), address);
 }
 
 void ArenaStartScreen::OnOptionsEndGameClicked()
@@ -234,10 +235,43 @@ void ArenaStartScreen::OnOptionsEndGameClicked()
     Click();
     SetShown(m_settingsPanel, false);
     SetShown(m_playContent, true);
-    m_yesNoMessage->SetText(std::string(EXIT_TARVO_QUESTION));
+    m_ui->Select(PlayPanelShown() ? m_playButton : nullptr);
+    ShowPopUp(std::string(EXIT_TARVO_QUESTION), "Yes", [this] { QuitGame(); }, "No");
+}
+
+void ArenaStartScreen::ShowPopUp(const std::string& message, std::string_view yesCaption, std::function<void()> onYes,
+                                 std::string_view noCaption)
+{
+    // A message over a message takes its place; closing goes back to what was chosen before both.
+    if (!IsShown(m_yesNoPopUp)) {
+        m_selectedBeforePopUp = m_ui->Selected();
+    }
+    m_yesNoMessage->SetText(message);
+    m_yesButton->label->SetText(std::string(yesCaption));
+    m_noButton->label->SetText(std::string(noCaption));
+    m_onYes = std::move(onYes);
     SetShown(m_yesNoPopUp, true);
     m_ui->SetModal(m_yesNoPopUp);
     m_ui->Select(m_noButton);
+}
+
+void ArenaStartScreen::ClosePopUp()
+{
+    SetShown(m_yesNoPopUp, false);
+    m_messageAddress.clear();
+    m_ui->SetModal(nullptr);
+    m_ui->Select(m_selectedBeforePopUp);
+}
+
+void ArenaStartScreen::ShowAddressMessage(std::string_view heading, const std::string& address)
+{
+    ShowPopUp(UnopenedAddress::Message(heading, address), UnopenedAddress::kCopyCaption,
+              [this] {
+                  UnopenedAddress::Copy(GetScene(), m_messageAddress);
+                  ClosePopUp();
+              },
+              UnopenedAddress::kOkCaption);
+    m_messageAddress = address;
 }
 
 void ArenaStartScreen::QuitGame()
@@ -250,9 +284,7 @@ void ArenaStartScreen::QuitGame()
 void ArenaStartScreen::OnMoreGamesClicked()
 {
     Click();
-    if (engine::Platform* platform = PlatformOf(GetScene())) {
-        platform->OpenUrl(RemoteConfigSettings::instance().MoreGamesURL());
-    }
+    m_opener.Open(GetScene(), RemoteConfigSettings::instance().MoreGamesURL());
 }
 
 void ArenaStartScreen::OnShareClicked()
@@ -263,6 +295,8 @@ void ArenaStartScreen::OnShareClicked()
     if (engine::Platform* platform = PlatformOf(GetScene())) {
         platform->Share(text);
     }
+    // The desktop has no share sheet: the player sees the text that went to the clipboard.
+    ShowAddressMessage(UnopenedAddress::kNoShareSheet, text);
 }
 
 void ArenaStartScreen::StartGameScene(engine::Scene& scene)
@@ -323,7 +357,12 @@ bool ArenaStartScreen::OptionsShown() const
 
 bool ArenaStartScreen::ExitQuestionShown() const
 {
-    return IsShown(m_yesNoPopUp);
+    return IsShown(m_yesNoPopUp) && m_yesNoMessage->Text() == EXIT_TARVO_QUESTION;
+}
+
+bool ArenaStartScreen::AddressMessageShown() const
+{
+    return IsShown(m_yesNoPopUp) && !m_messageAddress.empty();
 }
 
 void ArenaStartScreen::BuildScreen()
@@ -396,17 +435,17 @@ void ArenaStartScreen::BuildExitQuestion(engine::GameObject& parent)
     m_yesNoPopUp = &m_ui->AddPanel("WoodUI_YesNoPopUp", parent, {{0.32f, 0.32f}, {0.68f, 0.66f}});
     m_ui->SetPortraitBox(*m_yesNoPopUp, {{0.06f, 0.36f}, {0.94f, 0.62f}});
     m_yesNoMessage = &m_ui->AddText("YesNoMessage", *m_yesNoPopUp, {{0.1f, 0.5f}, {0.9f, 0.85f}}, "");
-    m_ui->AddButton("YesButton", *m_yesNoPopUp, {{0.1f, 0.12f}, {0.45f, 0.38f}}, "Yes", [this] {
+    m_yesButton = &m_ui->AddButton("YesButton", *m_yesNoPopUp, {{0.1f, 0.12f}, {0.45f, 0.38f}}, "Yes", [this] {
         Click();
-        QuitGame();
+        // A copy: the action may show another message, which replaces it.
+        if (const std::function<void()> onYes = m_onYes) {
+            onYes();
+        }
     });
-    m_ui->AddButton("NoButton", *m_yesNoPopUp, {{0.55f, 0.12f}, {0.9f, 0.38f}}, "No", [this] {
+    m_noButton = &m_ui->AddButton("NoButton", *m_yesNoPopUp, {{0.55f, 0.12f}, {0.9f, 0.38f}}, "No", [this] {
         Click();
-        SetShown(m_yesNoPopUp, false);
-        m_ui->SetModal(nullptr);
-        m_ui->Select(PlayPanelShown() ? m_playButton : nullptr);
+        ClosePopUp();
     });
-    m_noButton = &m_ui->Buttons().back();
     SetShown(m_yesNoPopUp, false);
     m_ui->SetDrawOrder(0);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "tourney/StartScreenUi.h"
+#include "tourney/UnopenedAddress.h"
 
 #include <functional>
 #include <string_view>
@@ -34,8 +35,8 @@ public:
     static inline std::function<void(engine::Scene&)> LaunchPlatform = LaunchArena;
 
     void Start() override;
-    // Escape: back from the options, else the exit question, else (the question open) quit; not
-    // while the tournament platform's screens are in front.
+    // Escape: closes a message, else back from the options, else the exit question, else (the
+    // question open) quit; not while the tournament platform's screens are in front.
     void Update() override;
     void OnDestroy() override;
 
@@ -66,6 +67,10 @@ public:
     bool PrivacyOptInShown() const;
     bool OptionsShown() const;
     bool ExitQuestionShown() const;
+    // The wooden popup telling of an address the desktop did not open (or of a text to share),
+    // and what its Copy button puts on the clipboard.
+    bool AddressMessageShown() const;
+    const std::string& MessageAddress() const { return m_messageAddress; }
     StartScreenUi& Ui() const { return *m_ui; }
 
 private:
@@ -75,6 +80,12 @@ private:
     void BuildOptions(engine::GameObject& parent);
     void BuildExitQuestion(engine::GameObject& parent);
     void ShowPrivacyOptIn();
+    // The wooden popup in front of the rest with its message, its two buttons' captions and what
+    // the first does; the second closes it.
+    void ShowPopUp(const std::string& message, std::string_view yesCaption, std::function<void()> onYes,
+                   std::string_view noCaption);
+    void ClosePopUp();
+    void ShowAddressMessage(std::string_view heading, const std::string& address);
     // Plays the click; false when a start was already asked for (a start happens once).
     bool ClickAndClaimStart();
     static void Click();
@@ -91,7 +102,14 @@ private:
     std::vector<StartScreenUi::Slider*> m_musicSliders;
     std::vector<StartScreenUi::Slider*> m_sfxSliders;
     StartScreenUi::Button* m_playButton = nullptr;
+    StartScreenUi::Button* m_yesButton = nullptr;
     StartScreenUi::Button* m_noButton = nullptr;
+    std::function<void()> m_onYes;
+    StartScreenUi::Button* m_selectedBeforePopUp = nullptr;
+    std::string m_messageAddress;
+    UnopenedAddress::Opener m_opener{[this](std::string_view heading, const std::string& address) {
+        ShowAddressMessage(heading, address);
+    }};
     bool m_starting = false;
 };
 

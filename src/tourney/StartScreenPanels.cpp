@@ -2,9 +2,7 @@
 #include "tourney/StartScreenPanels.h"
 
 #include "economy/RemoteConfigSettings.h"
-#include "engine/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Platform.h"
 #include "engine/ui/Label.h"
 #include "play/GameManagerState.h"
 
@@ -17,13 +15,6 @@ namespace {
 constexpr const char* kOptInObject = "PrivacyOptIn";
 constexpr std::size_t kTermsLineWidth = 64;
 constexpr std::size_t kShortLineWidth = 46;
-
-void OpenLink(engine::Scene& scene, const std::string& url)
-{
-    if (const engine::Engine* services = scene.GetEngine(); services && services->platform) {
-        services->platform->OpenUrl(url);
-    }
-}
 
 } // namespace
 
@@ -102,7 +93,8 @@ std::string FormatText(std::string_view format, const std::vector<std::string>& 
     return out;
 }
 
-PrivacyPanel BuildPrivacyPanel(StartScreenUi& ui, engine::GameObject& parent, std::function<void()> onAccept)
+PrivacyPanel BuildPrivacyPanel(StartScreenUi& ui, engine::GameObject& parent, std::function<void()> onAccept,
+                               OpenAddress openAddress)
 {
     RemoteConfigSettings& remote = RemoteConfigSettings::instance();
     const std::vector<std::string> addresses{remote.AndroidEulaUrl(), remote.AndroidPrivacyPolicyUrl()};
@@ -127,16 +119,15 @@ PrivacyPanel BuildPrivacyPanel(StartScreenUi& ui, engine::GameObject& parent, st
     ui.AddText("ShortPrivacyTitle", *panel.root, {{0.08f, 0.80f}, {0.92f, 0.94f}}, title, StartScreenUi::kYellow);
     ui.AddText("ShortPrivacyContent", *panel.root, {{0.08f, shortForm ? 0.45f : 0.36f}, {0.92f, 0.76f}}, content.text);
     const std::string policy = content.links.empty() ? remote.AndroidPrivacyPolicyUrl() : content.links.front();
-    engine::Scene& scene = ui.GetScene();
     ui.AddButton("PrivacyPolicyLink", *panel.root, {{0.32f, 0.25f}, {0.68f, 0.34f}}, "Read the Privacy Policy",
-                 [&scene, policy] { OpenLink(scene, policy); });
+                 [openAddress = std::move(openAddress), policy] { openAddress(policy); });
     panel.accept = &ui.AddButton("PrivacyAcceptButton", *panel.root, {{0.25f, 0.06f}, {0.75f, 0.22f}}, "Accept & Play",
                                  std::move(onAccept));
     ui.Select(panel.accept);
     return panel;
 }
 
-void ShowPrivacyOptIn(GameManagerState& gm, std::function<void()> onAccept)
+void ShowPrivacyOptIn(GameManagerState& gm, std::function<void()> onAccept, OpenAddress openAddress)
 {
     engine::Scene& scene = gm.GetScene();
     engine::GameObject& holder = scene.CreateObject(kOptInObject, &gm.GetGameObject());
@@ -144,7 +135,7 @@ void ShowPrivacyOptIn(GameManagerState& gm, std::function<void()> onAccept)
     // Over the game screen, whose camera draws it.
     ui.Build(false, 50);
     ui.AddPanel("OptInBackdrop", ui.Root(), {}, StartScreenPicture::Backdrop);
-    BuildPrivacyPanel(ui, ui.Root(), std::move(onAccept));
+    BuildPrivacyPanel(ui, ui.Root(), std::move(onAccept), std::move(openAddress));
 }
 
 void HidePrivacyOptIn(GameManagerState& gm)

@@ -31,12 +31,14 @@ struct PrivacyPanel {
     StartScreenUi::Button* accept = nullptr;
 };
 // The opt-in: the short terms when remote configuration turns them on, else the full terms and
-// small print; the policy's link; the accept button, which calls `onAccept`.
-PrivacyPanel BuildPrivacyPanel(StartScreenUi& ui, engine::GameObject& parent, std::function<void()> onAccept);
+// small print; the policy's link, opened with `openAddress`; the accept button, which calls `onAccept`.
+using OpenAddress = std::function<void(const std::string& url)>;
+PrivacyPanel BuildPrivacyPanel(StartScreenUi& ui, engine::GameObject& parent, std::function<void()> onAccept,
+                               OpenAddress openAddress);
 
 // The opt-in over the game scene (the game controller's own, for a run that skipped the start
 // screen); HidePrivacyOptIn takes it away.
-void ShowPrivacyOptIn(GameManagerState& gm, std::function<void()> onAccept);
+void ShowPrivacyOptIn(GameManagerState& gm, std::function<void()> onAccept, OpenAddress openAddress);
 void HidePrivacyOptIn(GameManagerState& gm);
 
 } // namespace StartScreenPanels

@@ -245,13 +245,15 @@ bool StartScreenUi::Answers(const engine::GameObject& object) const
 
 void StartScreenUi::Update()
 {
-    // A modal question that was closed hands the controls back to the rest.
-    if (m_modal && !m_modal->ActiveInHierarchy()) {
+    // A modal question that was closed hands the controls back to the rest, from the next frame:
+    // the key or click that closed it presses nothing behind it.
+    const bool modalClosed = m_modal && !m_modal->ActiveInHierarchy();
+    if (modalClosed) {
         m_modal = nullptr;
     }
     // The tournament platform's screens in front take the pointer and the keys; a press begun
     // before they came up clicks nothing afterwards.
-    if (ArenaScreens::TakesInput(GetScene())) {
+    if (modalClosed || ArenaScreens::TakesInput(GetScene())) {
         m_pressedButton = nullptr;
         m_pressedToggle = nullptr;
         m_draggedSlider = nullptr;

@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -91,12 +92,16 @@ TEST_P(Links, OnlyHttpsAndMailtoWithoutSpacesOrControlsAndMailOnlyWithTheGamesHe
         EXPECT_EQ(*link, GetParam().opened);
     }
 
-    // Headless runs answer the same and start nothing.
+    // Headless runs answer the same and start nothing: only a refused link is told of, as given.
     engine::Screen screen;
     engine::HeadlessBackend backend(8, 8, screen);
     testsupport::TempDir data;
-    engine::Platform platform({data.Path(), data / "config"}, backend);
-    EXPECT_EQ(platform.OpenUrl(GetParam().url), GetParam().opened != nullptr);
+    const auto noOpener = [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
+    engine::Platform platform({data.Path(), data / "config"}, backend, noOpener);
+    std::vector<std::string> unopened;
+    platform.OpenUrl(GetParam().url, [&](const std::string& address) { unopened.push_back(address); });
+    platform.Update();
+    EXPECT_EQ(unopened, GetParam().opened ? std::vector<std::string>{} : std::vector<std::string>{GetParam().url});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,5 +123,46 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"file:///etc/passwd", nullptr}, LinkCase{"javascript:alert(1)", nullptr},
         LinkCase{"--help https://example.org", nullptr}, LinkCase{"https://example.org/a b", nullptr},
         LinkCase{"https://example.org/\nrm", nullptr}, LinkCase{"", nullptr}));
+
+struct OpenerCase {
+    const char* name;
+    const char* script; // the opener's body; null: no opener at the path
+    bool told;          // the link is told of as not opened
+
+    friend void PrintTo(const OpenerCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class Opener : public ::testing::TestWithParam<OpenerCase> {};
+
+// A headless run given an opener waits for it, and tells on the next update of one that failed.
+TEST_P(Opener, AFailedOrMissingOpenerIsToldOfWithTheLinkPassedOn)
+{
+    testsupport::TempDir dir;
+    const std::filesystem::path program = dir / "opener";
+    if (GetParam().script) {
+        std::ofstream(program) << "#!/bin/sh\n" << GetParam().script << "\n";
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    }
+    const auto setting = [&](const std::string& name) -> std::optional<std::string> {
+        return name == engine::kUrlOpenerSetting ? std::optional<std::string>(program.string()) : std::nullopt;
+    };
+    engine::Screen screen;
+    engine::HeadlessBackend backend(8, 8, screen);
+    engine::Platform platform({dir.Path(), dir / "config"}, backend, setting);
+    std::vector<std::string> unopened;
+    platform.OpenUrl("mailto:support@example.org?attach=/etc/passwd",
+                     [&](const std::string& address) { unopened.push_back(address); });
+    platform.Update();
+    EXPECT_EQ(unopened, GetParam().told ? std::vector<std::string>{"mailto:support@example.org"}
+                                        : std::vector<std::string>{});
+    platform.Update();
+    EXPECT_EQ(unopened.size(), GetParam().told ? 1U : 0U) << "told of once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Opener,
+                         ::testing::Values(OpenerCase{"Opened", "exit 0", false},
+                                           OpenerCase{"Missing", nullptr, true},
+                                           OpenerCase{"Failed", "exit 4", true},
+                                           OpenerCase{"Killed", "kill -9 $$", true}));
 
 } // namespace

@@ -68,6 +68,9 @@ void FrameLoop::RunFrame()
         }
         hookTime += std::chrono::steady_clock::now() - waitStart;
     }
+    if (m_engine.platform) {
+        m_engine.platform->Update();
+    }
     m_engine.dispatcher->Drain();
     m_engine.scene->Update();
 

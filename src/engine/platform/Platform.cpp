@@ -8,25 +8,45 @@
 
 namespace engine {
 
-Platform::Platform(DataFolders folders, Backend& backend) : m_folders(std::move(folders)), m_backend(backend) {}
+namespace {
 
-bool Platform::OpenUrl(const std::string& url)
+std::optional<std::string> OpenerProgram(const Backend& backend, const EnvironmentLookup& environment)
 {
-    if (m_backend.IsHeadless()) {
-        const std::optional<std::string> link = OpenableUrl(url);
-        if (!link) {
-            Log::Warn("not opening a link that is not https: or mailto:");
-            return false;
-        }
-        Log::Info("headless: would open ", *link);
-        return true;
+    if (!backend.IsHeadless()) {
+        return "xdg-open";
     }
-    return m_urlOpener.Open(url);
+    std::optional<std::string> program = environment(kUrlOpenerSetting);
+    if (program) {
+        Log::Info("headless: links are opened with '", *program, "' (", kUrlOpenerSetting, ")");
+    }
+    return program;
+}
+
+} // namespace
+
+Platform::Platform(DataFolders folders, Backend& backend, const EnvironmentLookup& environment)
+    : m_folders(std::move(folders)), m_backend(backend), m_urlOpener(OpenerProgram(backend, environment))
+{
+}
+
+void Platform::OpenUrl(const std::string& url, UnopenedLink onUnopened)
+{
+    m_urlOpener.Open(url, std::move(onUnopened));
+}
+
+void Platform::Update()
+{
+    m_urlOpener.ReapFinished(m_backend.IsHeadless());
+}
+
+void Platform::CopyToClipboard(const std::string& text)
+{
+    m_backend.SetClipboardText(text);
 }
 
 void Platform::Share(const std::string& text)
 {
-    m_backend.SetClipboardText(text);
+    CopyToClipboard(text);
     Log::Info("shared: ", text);
 }
 

@@ -12,14 +12,20 @@ class Backend;
 
 class Platform final {
 public:
-    // The backend must outlive the platform. A headless platform opens no links, it logs them.
-    Platform(DataFolders folders, Backend& backend);
+    // The backend must outlive the platform. A headless platform opens no links, it logs them,
+    // unless the setting TARVO_URL_OPENER names a program to open them with in xdg-open's place.
+    Platform(DataFolders folders, Backend& backend, const EnvironmentLookup& environment = ProcessEnvironment);
 
     const std::filesystem::path& DataFolder() const { return m_folders.data; }
     const std::filesystem::path& ConfigFolder() const { return m_folders.config; }
 
-    // Only https: and mailto: links; false when refused or the opener did not start.
-    bool OpenUrl(const std::string& url);
+    // Only https: and mailto: links. `onUnopened` hears of a link the desktop did not open: at once
+    // when refused or the opener did not start, on a later frame's Update when the opener failed.
+    void OpenUrl(const std::string& url, UnopenedLink onUnopened = {});
+    // Once a frame: tells of the openers that ended in failure. A headless run waits for its
+    // openers, so a failure is told on the frame after the link was opened.
+    void Update();
+    void CopyToClipboard(const std::string& text);
     // Puts the text on the clipboard and logs it (the desktop has no share sheet).
     void Share(const std::string& text);
 
@@ -38,5 +44,8 @@ private:
     UrlOpener m_urlOpener;
     bool m_quitRequested = false;
 };
+
+// The program a headless run opens links with; unset, it only logs them.
+inline constexpr const char* kUrlOpenerSetting = "TARVO_URL_OPENER";
 
 } // namespace engine

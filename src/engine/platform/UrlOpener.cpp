@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <spawn.h>
 #include <string>
@@ -99,35 +100,75 @@ std::optional<std::string> OpenableUrl(std::string_view url)
     return std::nullopt;
 }
 
+UrlOpener::UrlOpener(std::optional<std::string> program) : m_program(std::move(program)) {}
+
 UrlOpener::~UrlOpener()
 {
-    ReapFinished();
+    // Nobody is left to hear of a failure: only the ended ones are reaped.
+    std::erase_if(m_running, [](const Opener& opener) { return waitpid(opener.pid, nullptr, WNOHANG) != 0; });
 }
 
-bool UrlOpener::Open(std::string_view url)
+void UrlOpener::Open(std::string_view url, UnopenedLink onUnopened)
 {
-    ReapFinished();
+    const auto unopened = [&onUnopened](const std::string& address) {
+        if (onUnopened) {
+            onUnopened(address);
+        }
+    };
     std::optional<std::string> link = OpenableUrl(url);
     if (!link) {
         Log::Warn("not opening a link that is not https: or mailto:");
-        return false;
+        unopened(std::string(url));
+        return;
     }
-    std::string program = "xdg-open";
-    std::string& argument = *link;
+    if (!m_program) {
+        Log::Info("headless: would open ", *link);
+        return;
+    }
+    std::string program = *m_program;
+    std::string argument = *link;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
     const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
     if (error != 0) {
-        Log::Error("cannot start xdg-open: ", std::strerror(error));
-        return false;
+        Log::Error("cannot start ", program, ": ", std::strerror(error));
+        unopened(*link);
+        return;
     }
-    m_children.push_back(child);
-    return true;
+    m_running.push_back({child, std::move(*link), std::move(onUnopened)});
 }
 
-void UrlOpener::ReapFinished()
+void UrlOpener::ReapFinished(bool wait)
 {
-    std::erase_if(m_children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+    // Told only once the list is settled: a listener may open another link.
+    std::vector<Opener> failed;
+    for (auto it = m_running.begin(); it != m_running.end();) {
+        int status = 0;
+        pid_t reaped = 0;
+        do {
+            reaped = waitpid(it->pid, &status, wait ? 0 : WNOHANG);
+        } while (reaped < 0 && errno == EINTR);
+        if (reaped == 0) {
+            ++it;
+            continue;
+        }
+        if (reaped < 0) {
+            // Reaped elsewhere, its outcome unknown: nothing to tell.
+            Log::Warn("lost track of ", *m_program, " opening a link: ", std::strerror(errno));
+        } else if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+            Log::Warn(*m_program, " could not open ", it->link, ": it ended with ", WEXITSTATUS(status));
+            failed.push_back(std::move(*it));
+        } else if (WIFSIGNALED(status)) {
+            Log::Warn(*m_program, " could not open ", it->link, ": it was stopped by signal ", WTERMSIG(status));
+            failed.push_back(std::move(*it));
+        }
+        it = m_running.erase(it);
+    }
+    for (const Opener& opener : failed) {
+        if (opener.onUnopened) {
+            opener.onUnopened(opener.link);
+        }
+    }
 }
 
 } // namespace engine
