@@ -180,6 +180,36 @@ TEST(StartScreen, EscapeClosesTheOptionsThenAsksToExitThenQuits)
     EXPECT_TRUE(s.platform.QuitRequested());
 }
 
+// The message over the options: Escape or OK closes it alone, and the controls behind answer again.
+TEST(StartScreen, AMessageOverTheOptionsClosesFirstAndTheExitQuestionStillAsksAfterIt)
+{
+    StartScreenScene s;
+    PlayerData::AcceptedPrivacyPolicy.Set(true);
+    s.Open();
+    s.Tap("OptionsButton");
+    s.Tap("ContactUsButton");
+    s.screen->OnShareClicked(); // the desktop has no share sheet: always a message
+    ASSERT_TRUE(s.screen->AddressMessageShown());
+    EXPECT_EQ(s.SelectedButton(), "NoButton");
+    s.Tap("OptionsBackButton");
+    EXPECT_TRUE(s.screen->OptionsShown()) << "the message is in front";
+    s.Press(engine::key::Escape);
+    EXPECT_FALSE(s.screen->AddressMessageShown());
+    EXPECT_TRUE(s.screen->OptionsShown());
+    EXPECT_EQ(s.SelectedButton(), "ContactUsButton");
+
+    s.screen->OnShareClicked();
+    s.Press(engine::key::Return); // its OK
+    EXPECT_FALSE(s.screen->AddressMessageShown());
+    EXPECT_TRUE(s.screen->OptionsShown());
+    s.Press(engine::key::Escape);
+    s.Press(engine::key::Escape);
+    EXPECT_TRUE(s.screen->ExitQuestionShown());
+    EXPECT_FALSE(s.platform.QuitRequested());
+    s.Press(engine::key::Escape);
+    EXPECT_TRUE(s.platform.QuitRequested());
+}
+
 TEST(StartScreen, TheTournamentLobbyAndResultsInFrontTakeEveryKeyAndThePointer)
 {
     CoveredStartScreen s;
