@@ -1,6 +1,6 @@
 // Addresses the desktop cannot open (no xdg-open, a failing one, or an address refused) and a text it
 // cannot share: each button shows a message window with the address, Copy puts it on the clipboard
-// and OK closes the window, on the start screen and on the game scene's privacy opt-in.
+// and OK closes the window, on the start screen and on the game scene's opt-in and forced update.
 #include "E2eSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ struct AddressCase {
     const char* name;
     Opener opener;
     const char* remoteConfig; // planted remote configuration; null: none
-    bool firstRunInGame;      // the game scene's opt-in of a first run, else a returning player's start screen
+    bool gameScene;           // a first run's game scene, else a returning player's start screen
     const char* taps;         // reach the button; the message is up by frame 80
     const char* close;        // the message's Copy or OK
     const char* logged;       // why the address was not opened
@@ -43,6 +43,8 @@ const AddressCase kCases[] = {
      "xdg-open could not open https://tarvo.example/privacy-policy", nullptr},
     {"AnOkOnTheStartScreenCopiesNothing", Opener::Failing, nullptr, false, "60 tap 862 596\n", kOkOnStartScreen,
      "xdg-open could not open https://games.tarvo.example/", nullptr},
+    {"UpdateAppOnTheForcedUpdateScreen", Opener::Missing, R"json({"ForceAppUpdate":true})json", true,
+     "60 tap 640 490\n", kCopyInGame, "cannot start xdg-open", "https://tarvo.example/store/vendor/review/"},
     {"PrivacyPolicyCopiedInTheGameScene", Opener::Missing, nullptr, true, "60 tap 640 553\n", kCopyInGame,
      "cannot start xdg-open", "https://tarvo.example/privacy-policy"},
 };
@@ -85,9 +87,9 @@ TEST_P(UnopenedAddress, TheMessageShowsTheAddressAndCopyPutsItOnTheClipboard)
     const auto shown = dir / "shown.png";
     const auto closed = dir / "closed.png";
     const e2e::Run run = e2e::RunTarvoHeadless(
-        dir, std::string(c.taps) + c.close, 100, c.firstRunInGame ? std::vector<std::string>{} : e2e::ReturningPlayer(),
+        dir, std::string(c.taps) + c.close, 100, c.gameScene ? std::vector<std::string>{} : e2e::ReturningPlayer(),
         "7",
-        {.intoGame = c.firstRunInGame,
+        {.intoGame = c.gameScene,
          .draw = true,
          .extraArgs = {"--size", "1280x720", "--screenshot", "80:" + shown.string(), "--screenshot",
                        "99:" + closed.string()}},
