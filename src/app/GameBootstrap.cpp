@@ -16,6 +16,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/EventSystem.h"
 #include "flow/DailyReward.h"
+#include "flow/GameInventoryShop.h"
 #include "flow/GameManager.h"
 #include "flow/Leaderboards.h"
 #include "flow/ScoreSubmission.h"
@@ -165,7 +166,6 @@ GameWiring::GameWiring()
     m_seams = {
         .savedGame = &m_savedGames,
         .goodies = &m_goodies,
-        .goodieShop = &m_notBuilt,
         .background = &m_background,
         .menus = &m_notBuilt,
         .aimControls = &m_notBuilt,
@@ -185,7 +185,11 @@ void GameWiring::Wire(GameManager& gm) const
     auto& inventory = gm.GetScene().CreateObject("GameInventory").AddComponent<GameInventory>();
     inventory.game = &gm;
     inventory.boardCanvas = &gm;
-    inventory.shop = m_seams.goodieShop;
+    // The shop sells goodies to this controller's inventory and pauses this controller's game.
+    auto& shop = inventory.GetGameObject().AddComponent<GameInventoryShop>();
+    shop.gameManager = &gm;
+    inventory.shop = &shop;
+    gm.seams.goodieShop = &shop;
     gm.Inventory = &inventory;
     // The high-score board, the daily reward and the store slider, for the menus to show.
     gm.GetScene().CreateObject("Leaderboards").AddComponent<Leaderboards>().Build(gm);

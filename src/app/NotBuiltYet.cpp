@@ -13,7 +13,6 @@ std::vector<std::string_view> NotBuiltYet::PartsServed(const GameSeams& seams) c
             parts.push_back(part);
         }
     };
-    add(seams.goodieShop, static_cast<const GoodieShop*>(this), kGoodieShop);
     add(seams.menus, static_cast<const Menus*>(this), kMenus);
     add(seams.aimControls, static_cast<const AimControls*>(this), kAimControls);
     add(seams.pieceChart, static_cast<const PieceChart*>(this), kPieceChart);
@@ -26,21 +25,6 @@ void NotBuiltYet::Missing(std::string_view part)
     if (m_logged.insert(part).second) {
         engine::Log::Info("not built yet: the game does not ", part);
     }
-}
-
-void NotBuiltYet::SetupGoodieShop(GoodieType /*goodie*/)
-{
-    Missing(kGoodieShop);
-}
-
-bool NotBuiltYet::GoodieShopShown() const
-{
-    return false;
-}
-
-void NotBuiltYet::HideGoodieShop()
-{
-    Missing(kGoodieShop);
 }
 
 void NotBuiltYet::CloseClassicPopup(GameManagerState& /*gm*/)

@@ -2,7 +2,6 @@
 // log that it is missing, and the game goes on as it does without it.
 #pragma once
 
-#include "economy/GameInventory.h"
 #include "play/GameSeams.h"
 
 #include <set>
@@ -11,10 +10,9 @@
 
 namespace tarvo {
 
-class NotBuiltYet final : public GoodieShop, public Menus, public AimControls, public PieceChart, public OnlineRecord {
+class NotBuiltYet final : public Menus, public AimControls, public PieceChart, public OnlineRecord {
 public:
     // Each part as the README's "What it does not do" names it.
-    static constexpr std::string_view kGoodieShop = "sell goodie packs for coins in its shop";
     static constexpr std::string_view kMenus =
         "run its menus between games: the splash, the between-games screen, the high scores, the options page";
     static constexpr std::string_view kAimControls = "show the aim controls, nor adjust the aim's sensitivity";
@@ -24,10 +22,6 @@ public:
     // The parts that the seams served here stand for, in the seams' order.
     std::vector<std::string_view> PartsServed(const GameSeams& seams) const;
 
-    void SetupGoodieShop(GoodieType goodie) override;
-    // No shop is ever shown.
-    bool GoodieShopShown() const override;
-    void HideGoodieShop() override;
     void CloseClassicPopup(GameManagerState& gm) override;
     void ShowPanelButtons(GameManagerState& gm, bool show) override;
     void BetweenGames(GameManagerState& gm) override;

@@ -147,6 +147,8 @@ void GameInventory::Reset()
     onGoodsBalanceChangedEvent.Clear();
     activeGoodies = {};
     lastTarvoTypeInGun = TARVO_JAKE;
+    GoodieShopPriceDict.clear();
+    GoodieShopAmountDict.clear();
 }
 
 } // namespace tarvo

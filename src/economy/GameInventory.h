@@ -59,8 +59,8 @@ class GoodieShop {
 public:
     virtual void SetupGoodieShop(GoodieType goodie) = 0;
     // The shop over a paused game: the keys close it first.
-    virtual bool GoodieShopShown() const = 0;
-    virtual void HideGoodieShop() = 0;
+    virtual bool IsGoodieShopShowing() const = 0;
+    virtual void HideGoodiesShop() = 0;
 
 protected:
     ~GoodieShop() = default;
@@ -105,6 +105,20 @@ public:
     // The balance as a decimal number into the coin labels; the stored balance when not given.
     void UpdateCoinBalanceLabels(int balance);
     void UpdateCoinBalanceLabels();
+
+    // ---- The goodie shop's packs ------------------------------------------------------------
+    static constexpr std::size_t kGoodieShopPacks = 3;
+    using GoodieShopPacks = std::array<int, kGoodieShopPacks>;
+    // Each goodie's pack prices in coins and pack sizes, read from remote configuration on first
+    // use and kept for the run.
+    static inline std::map<GoodieType, GoodieShopPacks> GoodieShopPriceDict;
+    static inline std::map<GoodieType, GoodieShopPacks> GoodieShopAmountDict;
+    static void FillGoodieShopDicts();
+    // How much cheaper per goodie than the first pack a pack is, in whole percent; 0 for a pack no
+    // cheaper, or when any price or amount is 0 or less.
+    static int GoodieShopDiscount(int price, int amount, int firstPrice, int firstAmount);
+    // A pack the shop may sell: a price of 0 or more for at least one goodie.
+    static bool IsSellablePack(int price, int amount) { return price >= 0 && amount > 0; }
 
     // ---- Goodies in play ------------------------------------------------------------------
     // What the goodies act on; all three must be set before a goodie is used.
@@ -165,7 +179,8 @@ public:
 
     void Awake() override;
 
-    // Forgets every subscriber of the two events and every loaded goodie (tests start clean).
+    // Forgets every subscriber of the two events, every loaded goodie and the shop's packs (tests
+    // start clean).
     static void Reset();
 };
 

@@ -187,7 +187,7 @@ void DailyReward::OnDailyRewardWatchRewardedVideoDoubleBonus()
     m_rewardedId = ads.OnAdRewardedEvent.Subscribe([this] { OnAdRewardedEvent(); });
     m_closedId = ads.OnRewardBasedVideoAdClosedEvent.Subscribe([this] { OnRewardBasedVideoAdClosedEvent(); });
     // A refused video raises neither event: its handlers would stay and stack up press by press.
-    if (!ads.showRewardedVideoAd()) {
+    if (!gameManager || !ads.showRewardedVideoAd(*gameManager)) {
         Unsubscribe();
     }
 }

@@ -22,17 +22,21 @@ namespace tarvo {
 
 class ButtonExt;
 class GameManager;
+class OfferPanelHandler;
 class WoodUI_YesNoPopUp;
 class woodUI_HelpPanel;
 class woodUI_SettingsPanel;
 
 struct GameDialogs {
     // Drawing orders in the windows' layer, from the back: the full-screen screens, the pause
-    // screen, the help over it, the wooden question, the info windows, the text-entry window.
+    // screen, the help over it, the wooden question, the goodie shop, the offer panel, the info
+    // windows, the text-entry window.
     static constexpr int kScreenOrder = 30;
     static constexpr int kPauseOrder = 40;
     static constexpr int kHelpOrder = 50;
     static constexpr int kWoodPopupOrder = 60;
+    static constexpr int kShopOrder = 62;
+    static constexpr int kOfferOrder = 66;
     static constexpr int kInfoOrder = 70;
     static constexpr int kTextEntryWindowOrder = 80;
 
@@ -54,6 +58,8 @@ struct GameDialogs {
     engine::GameObject* InfoTintImage = nullptr;
 
     WoodUI_YesNoPopUp* woodPopup = nullptr;
+    // The revive offer.
+    OfferPanelHandler* offerPanel = nullptr;
     woodUI_HelpPanel* helpPanel = nullptr;
     woodUI_SettingsPanel* settingsPanel = nullptr;
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 
 #include "flow/GameManager.h"
+#include "flow/OfferPanel.h"
 #include "flow/ui/ButtonExt.h"
 #include "flow/ui/WoodHelpPanel.h"
 #include "flow/ui/WoodSettingsPanel.h"
@@ -307,6 +308,7 @@ void Build(GameManager& gm, GameDialogs& d)
     BuildAudioSettings(gm, d);
     d.helpPanel = &woodUI_HelpPanel::Make(*d.canvas, GameDialogs::kHelpOrder);
     d.woodPopup = &WoodUI_YesNoPopUp::Make(*d.canvas, GameDialogs::kWoodPopupOrder);
+    d.offerPanel = &OfferPanelHandler::Make(gm, *d.canvas, GameDialogs::kOfferOrder);
     BuildInfoWindows(gm, d);
     BuildTextEntryWindow(gm, d);
     BuildMarginTints(d);

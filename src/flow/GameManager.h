@@ -232,7 +232,13 @@ public:
     void displayLives();
     // A lost game in time attack or puzzle: a remaining life plays the level again.
     void handleLives();
+    static constexpr std::string_view kReviveOfferTitle = "Game Over";
+    static constexpr std::string_view kReviveOfferText = "You didn't save all the Tarvos";
+    // The offer panel with a video (when one is loaded and allowed), coins (free in the tutorial)
+    // and a dismiss button that ends the game.
     void showReviveOffer(int lockedInTarvox, int lockedInTarvoy);
+    // The offer panel's dismiss button: the action its caller gave.
+    void OnOfferDismissButtonPressed();
     void ReviveGame(int lockedInTarvox, int lockedInTarvoy, const std::string& source);
     void DismissReviveOffer();
     static bool didDieFromWallDrop(int lockedInTarvox) { return lockedInTarvox == -1; }
@@ -374,6 +380,8 @@ public:
     void setSelectedUiObject(engine::Selectable* selected);
     // The four margins outside the safe area shown black at alpha / 256, or hidden.
     void TintIphoneXBackground(bool tintOn, int alpha);
+    // The margins' tint behind the panels over a paused game: the shop and the revive offer.
+    static constexpr int kPanelMarginTintAlpha = 220;
     // "Off", "SFX", "Music" or "SFX + Music".
     std::string getSoundValueText() const;
 

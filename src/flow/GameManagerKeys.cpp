@@ -422,9 +422,9 @@ void GameManager::KeyInOtherModes(int code)
         if (code == key::Escape) {
             if (ButtonExt* info = FirstActiveInfoButton()) {
                 Press(info);
-            } else if (seams.goodieShop->GoodieShopShown()) {
+            } else if (seams.goodieShop->IsGoodieShopShowing()) {
                 ClickSound();
-                seams.goodieShop->HideGoodieShop();
+                seams.goodieShop->HideGoodiesShop();
             }
         }
         break;

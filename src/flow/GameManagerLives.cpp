@@ -1,12 +1,19 @@
-// Lives of time attack and puzzle, and the revive offer with its revive and dismissal.
+// Lives of time attack and puzzle, and the revive offer on its panel with its revive and dismissal.
+#include "flow/GameDialogs.h"
 #include "flow/GameManager.h"
+#include "flow/OfferPanel.h"
+#include "flow/ReviveHandler.h"
 #include "flow/TutorialManager.h"
 
 #include "economy/RemoteConfigSettings.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Label.h"
+#include "flow/ui/ButtonExt.h"
 #include "play/DrawingRoutines.h"
 #include "play/GameBoardUIElementCanvas.h"
 #include "play/Timing.h"
 #include "player/PlayerData.h"
+#include "services/AdNetworkManager.h"
 #include "services/AnalyticsComponent.h"
 
 #include <algorithm>
@@ -20,39 +27,15 @@ bool HasLives(Difficulty diff)
     return diff == DIFF_TIME_ATTACK || diff == DIFF_PUZZLE;
 }
 
-// The coin price of the next revive: the first three in a row are priced remotely.
-int ReviveGoldPrice(int revivesInARow)
-{
-    RemoteConfigSettings& remote = RemoteConfigSettings::Instance();
-    switch (revivesInARow) {
-    case 0:
-        return remote.Revive1Price();
-    case 1:
-        return remote.Revive2Price();
-    case 2:
-        return remote.Revive3Price();
-    default:
-        return 10;
-    }
-}
-
-// Only the first two revives in a row may be paid for with a video.
-bool ReviveHasRewardedVideo(int revivesInARow)
-{
-    return revivesInARow == 0 || revivesInARow == 1;
-}
-
-// The advertisement manager has no network behind it: no rewarded video is ever loaded.
-constexpr bool kRewardedVideoLoaded = false;
-
 // A revive after this many wall drops takes the ceiling back up; with fewer the launcher gets a stone.
 constexpr int kRaiseCeilingAbove = 1;
 constexpr int kRevivedRows = 3;
 
-AnalyticsComponent::ReviveOffer ReportedOffer(const GameManager::ReviveOfferState& revive)
+AnalyticsComponent::ReviveOffer ReportedOffer()
 {
+    const ReviveHandler& revive = ReviveHandler::Instance();
     return {.freeOptionShowing = revive.ShowingFreeOption,
-            .goldPrice = revive.coins.price,
+            .goldPrice = revive.GoldPrice(),
             .rewardedVideoOptionShowing = revive.ShowingRewardedVideoOption,
             .revivesInARow = revive.NumberOfRevivesInARow,
             .diedFromWall = revive.DiedFromWallDrop,
@@ -90,35 +73,61 @@ void GameManager::showReviveOffer(int lockedInTarvox, int lockedInTarvoy)
 {
     GameBoardUIElementCanvasInstance(*this).ShowGoodieBar(false, *this);
     SetMode(MODE_PAUSE_GAME_PLAY, SET_OLD_MODE_TO_CURRENT_MODE, MODE_PAUSE_GAME_PLAY);
-    const int revives = Revive.NumberOfRevivesInARow;
+    ReviveHandler& revive = ReviveHandler::Instance();
+    revive.ReviveOfferIsShowing = true;
     const bool tutorial = TutorialManager::IsInTutorialFlow();
-    Revive.ReviveOfferIsShowing = true;
-    Revive.lockedInTarvoX = lockedInTarvox;
-    Revive.lockedInTarvoY = lockedInTarvoy;
-    Revive.video = {.action = OfferActionType::RewardedVideo,
-                    .count = -1,
-                    .price = 1,
-                    .shown = !tutorial && ReviveHasRewardedVideo(revives) && kRewardedVideoLoaded};
+
+    OfferPanelHandler& panel = *Dialogs().offerPanel;
+    panel.setupOfferButtons(*this);
+    panel.OfferTitleText->SetText(std::string(kReviveOfferTitle));
+    panel.OfferLineText->SetText(std::string(kReviveOfferText));
+    OfferButtonHandler& video = *panel.OfferButtonHandlers[0];
+    video.SetOfferButton(OfferActionType::RewardedVideo, OfferRewardType::Revive, -1,
+                         AdConstraintChecker::REWARDED_VIDEO_REVIVE, "");
+    video.SetTarvoLockinPositionForRevive(lockedInTarvox, lockedInTarvoy);
+    const bool showVideo =
+        !tutorial && revive.HasRewardedVideo() && AdNetworkManager::instance().IsRewardedVideoLoaded();
+    video.ShowOption(showVideo);
+    OfferButtonHandler& coins = *panel.OfferButtonHandlers[1];
     if (tutorial) {
-        Revive.coins = {.action = OfferActionType::FREE, .count = 1, .price = 0, .shown = true};
+        coins.SetOfferButton(OfferActionType::FREE, OfferRewardType::Revive, 1, 0, "");
     } else {
-        Revive.coins = {.action = OfferActionType::Coins, .count = 1, .price = ReviveGoldPrice(revives), .shown = true};
+        coins.SetOfferButton(OfferActionType::Coins, OfferRewardType::Revive, 1, revive.GoldPrice(), "");
     }
-    Revive.ShowingRewardedVideoOption = Revive.video.shown;
-    Revive.ShowingFreeOption = tutorial;
-    Revive.DiedFromWallDrop = didDieFromWallDrop(lockedInTarvox);
-    Revive.WallDrops = WallDrops;
-    AnalyticsComponent::ShowReviveOffer(ReportedOffer(Revive));
+    coins.SetTarvoLockinPositionForRevive(lockedInTarvox, lockedInTarvoy);
+    panel.dismissAction = [this] { DismissReviveOffer(); };
+
+    revive.ShowingRewardedVideoOption = showVideo;
+    revive.ShowingFreeOption = tutorial;
+    revive.DiedFromWallDrop = didDieFromWallDrop(lockedInTarvox);
+    revive.WallDrops = WallDrops;
+    panel.OfferPanelContainer->SetActive(true);
+    panel.OfferPanelContainer->SetAsLastSibling();
+    OfferPanelState::EnableOfferPanel(*this);
+    setSelectedUiObject((showVideo ? video : coins).OfferButton);
+    TintIphoneXBackground(true, kPanelMarginTintAlpha);
+    AnalyticsComponent::ShowReviveOffer(ReportedOffer());
     AnalyticsComponent::TrackScreen(AnalyticsComponent::SCREEN_REVIVE_OFFER);
+}
+
+void GameManager::OnOfferDismissButtonPressed()
+{
+    PlayClickSound();
+    const std::function<void()> action = Dialogs().offerPanel->dismissAction;
+    if (action) {
+        action();
+    }
 }
 
 void GameManager::ReviveGame(int lockedInTarvox, int lockedInTarvoy, const std::string& source)
 {
     GameBoardUIElementCanvasInstance(*this).ShowGoodieBar(true, *this);
-    AnalyticsComponent::ReviveGame(ReportedOffer(Revive), source);
+    AnalyticsComponent::ReviveGame(ReportedOffer(), source);
+    ShowAllPauseObjects(false);
     SetMode(MODE_PLAYGAME, DONT_SET_OLD_MODE, MODE_PLAYGAME);
     AnalyticsComponent::TrackScreenPlayGame(PlayerData::difficulty());
-    ++Revive.NumberOfRevivesInARow;
+    ReviveHandler& revive = ReviveHandler::Instance();
+    ++revive.NumberOfRevivesInARow;
 
     // The piece that lost the game falls off.
     const bool onBoard =
@@ -150,7 +159,7 @@ void GameManager::ReviveGame(int lockedInTarvox, int lockedInTarvoy, const std::
     Timing& clock = Timing::Instance();
     clock.DangerCreep = 0.0f;
     clock.DangerCreepTime = 0;
-    Revive.ReviveOfferIsShowing = false;
+    revive.ReviveOfferIsShowing = false;
 }
 
 void GameManager::TurnToStone(TarvoSprite& piece)
@@ -163,11 +172,14 @@ void GameManager::TurnToStone(TarvoSprite& piece)
 
 void GameManager::DismissReviveOffer()
 {
-    AnalyticsComponent::DismissReviveOffer(ReportedOffer(Revive));
+    AnalyticsComponent::DismissReviveOffer(ReportedOffer());
     SetMode(MODE_PLAYGAME, DONT_SET_OLD_MODE, MODE_PLAYGAME);
     AnalyticsComponent::TrackScreenPlayGame(PlayerData::difficulty());
-    Revive.ReviveOfferIsShowing = false;
-    Revive.NumberOfRevivesInARow = 0;
+    ReviveHandler& revive = ReviveHandler::Instance();
+    revive.ReviveOfferIsShowing = false;
+    revive.NumberOfRevivesInARow = 0;
+    Dialogs().offerPanel->OfferPanelContainer->SetActive(false);
+    TintIphoneXBackground(false, kPanelMarginTintAlpha);
     WeDied = true;
     SetupSkullification();
 }

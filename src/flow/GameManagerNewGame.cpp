@@ -1,6 +1,7 @@
 // Starting a game and each of its levels: counters, statistics, the game number, the pieces in
 // hand, the level's texts and the entry into play.
 #include "flow/GameManager.h"
+#include "flow/ReviveHandler.h"
 #include "flow/TutorialManager.h"
 
 #include "audio/AudioClipExtension.h"
@@ -119,10 +120,7 @@ void GameManager::SetupNewGame()
     clock.DangerCreepTime = 0;
     clock.DangerCreepDivisor = PlayerData::DangerCreepDivisor();
     clock.ReadyToLaunch = false;
-    Revive.NumberOfRevivesInARow = 0;
-    Revive.ReviveOfferIsShowing = false;
-    Revive.ShowingRewardedVideoOption = false;
-    Revive.ShowingFreeOption = false;
+    ReviveHandler::Instance().Reset();
     TutorialManagerInstance().Reset();
     // A goodie loaded in the last game and never fired goes back to the player.
     GameInventory::RefundUnfiredGoodie();

@@ -1,5 +1,6 @@
 // The game in progress saved when the application goes away, read back, offered and resumed.
 #include "flow/GameManager.h"
+#include "flow/ReviveHandler.h"
 
 #include "flow/TutorialManager.h"
 
@@ -104,6 +105,7 @@ Save GameManager::CreateSaveRecord() const
 {
     const DrawingRoutines& drawing = DrawingRoutines::Instance();
     const Timing& clock = Timing::Instance();
+    const ReviveHandler& revive = ReviveHandler::Instance();
     Save s;
     s.CryptScore = CryptScore;
     s.OldCryptScore = OldCryptScore;
@@ -111,7 +113,7 @@ Save GameManager::CreateSaveRecord() const
     s.Score = Score;
     s.OldMullScore = OldMullScore;
     // A game saved under the revive offer resumes as lost.
-    s.WeDied = WeDied || Revive.ReviveOfferIsShowing;
+    s.WeDied = WeDied || revive.ReviveOfferIsShowing;
     s.CurrLevel = LoadLevs::Instance().CurrLevel;
     s.PuzzleNumber = AsVector(LevelData::Instance().PuzzleNumber);
     s.CheesyScore = CheesyScore;
@@ -157,8 +159,8 @@ Save GameManager::CreateSaveRecord() const
     s.SequenceStep = SequenceStep;
     s.MagicStep = MagicStep;
     s.MagicWrap = MagicWrap;
-    s.NumberOfRevivesInARow = Revive.NumberOfRevivesInARow;
-    s.ReviveOfferIsShowing = Revive.ReviveOfferIsShowing;
+    s.NumberOfRevivesInARow = revive.NumberOfRevivesInARow;
+    s.ReviveOfferIsShowing = revive.ReviveOfferIsShowing;
 
     if (ShotInProgress()) {
         if (Mode == MODE_BONUS) {

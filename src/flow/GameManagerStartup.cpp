@@ -11,6 +11,7 @@
 #include "play/SafeAreaPanels.h"
 #include "play/Timing.h"
 #include "player/PlayerData.h"
+#include "services/AdNetworkManager.h"
 #include "services/AnalyticsComponent.h"
 #include "tourney/StartScreenPanels.h"
 
@@ -123,6 +124,7 @@ void GameManager::initGameManager()
             bars->AdjustMainMenuSafeAreaScreenOrientation();
         }
     }
+    AdNetworkManager::instance().init();
     AimSensitivity = PlayerData::AimSensitivity();
     SaveInitialLocationOfPanelsThatAnimate();
     StartRoutine(waitForRewardedVideoToLoadOrFailLoading());
@@ -133,9 +135,20 @@ engine::Routine GameManager::waitForRewardedVideoToLoadOrFailLoading()
 {
     const engine::Time& time = GetScene().GetTime();
     const double timeout = RemoteConfigSettings::instance().RewardVideoLoadTimeoutInSeconds();
-    // The advertisement manager has no network behind it: its first rewarded video fails to load
-    // at once, so the first wait ends without a frame.
-    AnalyticsComponent::FailedToLoadFirstRewardVideo();
+    // The game's advertisement manager has no network behind it: its first rewarded video has
+    // failed to load already, so this wait ends without a frame.
+    const double videoDeadline = time.RealtimeSinceStartup() + timeout;
+    auto videoAnsweredOrLate = [this, videoDeadline] {
+        const AdNetworkManager& ads = AdNetworkManager::instance();
+        return ads.LastRewardBasedVideoFailedToLoad() || ads.IsRewardedVideoLoaded() ||
+               GetScene().GetTime().RealtimeSinceStartup() >= videoDeadline;
+    };
+    if (!videoAnsweredOrLate()) {
+        co_await engine::WaitUntil{videoAnsweredOrLate};
+    }
+    if (AdNetworkManager::instance().LastRewardBasedVideoFailedToLoad()) {
+        AnalyticsComponent::FailedToLoadFirstRewardVideo();
+    }
     const double deadline = time.RealtimeSinceStartup() + timeout;
     // Two captures: the compiler's coroutines need the awaited predicate to be this small.
     auto setArrivedOrLate = [this, deadline] {

@@ -2,6 +2,7 @@
 // the board, its shape and its ceiling before the layout, the layout before the pieces take their
 // places (laying the board out puts every cell's piece back on its cell).
 #include "flow/GameManager.h"
+#include "flow/ReviveHandler.h"
 
 #include "play/DrawingRoutines.h"
 #include "play/LevelData.h"
@@ -43,8 +44,8 @@ void Save::LoadGame(const Save& save, GameManager& gm)
     clock.DangerCreepTime = save.DangerCreepTime;
     clock.DangerCreep = save.DangerCreep;
     clock.DangerCreepDivisor = save.DangerCreepDivisor;
-    gm.Revive.NumberOfRevivesInARow = save.NumberOfRevivesInARow;
-    gm.Revive.ReviveOfferIsShowing = save.ReviveOfferIsShowing;
+    ReviveHandler::Instance().NumberOfRevivesInARow = save.NumberOfRevivesInARow;
+    ReviveHandler::Instance().ReviveOfferIsShowing = save.ReviveOfferIsShowing;
     gm.ScoreAtLastLevelEnd = save.ScoreAtLastLevelEnd;
     gm.ShowingBonus = save.ShowingBonus;
     gm.JustMulliganed = save.JustMulliganed;

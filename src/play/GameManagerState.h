@@ -283,7 +283,7 @@ public:
     // Only skulls, or nothing, left.
     bool IsGameWon() const;
 
-    // Ceiling, loss, danger meter, lives and revive.
+    // Ceiling, loss, danger meter and lives (the revive's counters are the revive handler's).
     // Debug drops, each run once by checkForTests.
     bool testArmageddonDrop = false;
     bool testRemoveLastRow = false;
@@ -294,33 +294,6 @@ public:
     // The lives text and how many of the three hearts show (time attack and puzzle only).
     bool LivesShown = false;
     int HeartsShown = 0;
-
-    // One option of the revive offer panel.
-    enum class OfferActionType : std::int32_t { RewardedVideo = 2, Coins = 5, FREE = 7 };
-    struct ReviveOfferOption {
-        OfferActionType action = OfferActionType::Coins;
-        int count = 0;
-        int price = 0;
-        bool shown = false;
-    };
-    // The revive offer on screen and the revive counters of the game.
-    struct ReviveOfferState {
-        static constexpr std::string_view Title = "Game Over";
-        static constexpr std::string_view Text = "You didn't save all the Tarvos";
-        int NumberOfRevivesInARow = 0;
-        bool ReviveOfferIsShowing = false;
-        bool ShowingRewardedVideoOption = false;
-        bool ShowingFreeOption = false;
-        bool DiedFromWallDrop = false;
-        int WallDrops = 0;
-        // The cell of the piece that lost the game; column -1 after a ceiling drop.
-        int lockedInTarvoX = -1;
-        int lockedInTarvoY = -1;
-        // The panel's options: a rewarded video, and coins (free in the tutorial).
-        ReviveOfferOption video;
-        ReviveOfferOption coins;
-    };
-    ReviveOfferState Revive;
 
     // The end of a game.
     // Tries made at this game's final score; whether the platform counted it.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/GameBootstrap.h"
+#include "economy/GameInventory.h"
 #include "engine/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -10,9 +11,11 @@
 #include "engine/services/Analytics.h"
 #include "engine/store/PreferenceStore.h"
 #include "flow/GameManager.h"
+#include "flow/ReviveHandler.h"
 #include "play/DrawingRoutines.h"
 #include "play/Timing.h"
 #include "player/PlayerData.h"
+#include "services/AdNetworkManager.h"
 #include "services/AnalyticsComponent.h"
 #include "tourney/ArenaCrossPlatformTarvoBridge.h"
 
@@ -84,6 +87,9 @@ struct GameManagerScene {
         tarvo::AnalyticsComponent::Bind({&analytics, nullptr, nullptr});
         tarvo::ArenaCrossPlatformTarvoBridge::Reset();
         tarvo::DrawingRoutines::ResetInstance();
+        tarvo::ReviveHandler::Drop();
+        tarvo::AdNetworkManager::Replace(nullptr);
+        tarvo::GameInventory::Reset();
         tarvo::Timing::Create(clock);
         tarvo::PlayerData::Bind(preferences);
         services.preferences = &preferences;
@@ -101,6 +107,9 @@ struct GameManagerScene {
         tarvo::AnalyticsComponent::Reset();
         tarvo::DrawingRoutines::ResetInstance();
         tarvo::Timing::Reset();
+        tarvo::ReviveHandler::Drop();
+        tarvo::AdNetworkManager::Replace(nullptr);
+        tarvo::GameInventory::Reset();
         tarvo::PlayerData::Unbind();
     }
     GameManagerScene(const GameManagerScene&) = delete;

@@ -1,6 +1,10 @@
 // Lives of time attack and puzzle, and the revive offer, the revive and its dismissal.
 #include "NewGameFixture.h"
 
+#include "flow/GameDialogs.h"
+#include "flow/OfferPanel.h"
+#include "flow/ReviveHandler.h"
+#include "flow/ui/ButtonExt.h"
 #include "play/DrawingRoutines.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +83,10 @@ protected:
     }
 
     int Events(const char* name) const { return static_cast<int>(s.analytics.Named(name).size()); }
+    static ReviveHandler& Handler() { return ReviveHandler::Instance(); }
+    // The offer panel's options: 0 the video, 1 coins (or free).
+    OfferButtonHandler& Option(std::size_t index) { return *gm.Dialogs().offerPanel->OfferButtonHandlers.at(index); }
+    bool Shown(std::size_t index) { return Option(index).OfferOption->ActiveSelf(); }
 };
 
 TEST_F(Revive, TheOfferPausesPlayAndPricesTheRevivesInARow)
@@ -89,17 +97,18 @@ TEST_F(Revive, TheOfferPausesPlayAndPricesTheRevivesInARow)
         gm.showReviveOffer(-1, -1);
         EXPECT_EQ(gm.Mode, MODE_PAUSE_GAME_PLAY);
         EXPECT_EQ(gm.OldMode, MODE_PLAYGAME);
-        EXPECT_TRUE(gm.Revive.ReviveOfferIsShowing);
-        EXPECT_TRUE(gm.Revive.DiedFromWallDrop);
+        EXPECT_TRUE(Handler().ReviveOfferIsShowing);
+        EXPECT_TRUE(Handler().DiedFromWallDrop);
         EXPECT_FALSE(gm.Firezone.shown);
-        EXPECT_EQ(gm.Revive.coins.action, GameManager::OfferActionType::Coins);
-        EXPECT_EQ(gm.Revive.coins.price, prices[revives]);
-        EXPECT_TRUE(gm.Revive.coins.shown);
+        EXPECT_EQ(Option(1).ActionType, OfferActionType::Coins);
+        EXPECT_EQ(Option(1).Price, prices[revives]);
+        EXPECT_TRUE(Shown(1));
         // No advertisement network: never a video.
-        EXPECT_FALSE(gm.Revive.video.shown);
+        EXPECT_FALSE(Shown(0));
+        EXPECT_FALSE(Handler().ShowingRewardedVideoOption);
         EXPECT_EQ(AnalyticsComponent::CurrentScreen(), AnalyticsComponent::SCREEN_REVIVE_OFFER);
         gm.ReviveGame(-1, -1, "Coins");
-        EXPECT_EQ(gm.Revive.NumberOfRevivesInARow, revives + 1);
+        EXPECT_EQ(Handler().NumberOfRevivesInARow, revives + 1);
     }
     EXPECT_EQ(Events(AnalyticsComponent::EVT_REVIVE_SHOW), 3);
     EXPECT_EQ(Events(AnalyticsComponent::EVT_REVIVE_GAME), 3);
@@ -113,10 +122,10 @@ TEST_F(Revive, TheTutorialOffersAFreeRevive)
     PlayerData::TutorialCompleted.Set(false);
     PlayerData::difficulty.Set(DIFF_HARD);
     gm.showReviveOffer(-1, -1);
-    EXPECT_EQ(gm.Revive.coins.action, GameManager::OfferActionType::FREE);
-    EXPECT_EQ(gm.Revive.coins.price, 0);
-    EXPECT_TRUE(gm.Revive.ShowingFreeOption);
-    EXPECT_FALSE(gm.Revive.video.shown);
+    EXPECT_EQ(Option(1).ActionType, OfferActionType::FREE);
+    EXPECT_EQ(Option(1).Price, 0);
+    EXPECT_TRUE(Handler().ShowingFreeOption);
+    EXPECT_FALSE(Shown(0));
 }
 
 struct ReviveCase {
@@ -150,7 +159,7 @@ TEST_F(Revive, ARevivalRaisesTheCeilingOrHandsOutStones)
         EXPECT_EQ(gm.TarvoCount[TARVO_SUNNY], c.liftStone ? 4 : 5);
         EXPECT_EQ(DrawingRoutines::Instance().CounterInterval, 0);
         EXPECT_EQ(Timing::Instance().DangerCreep, 0.0f);
-        EXPECT_FALSE(gm.Revive.ReviveOfferIsShowing);
+        EXPECT_FALSE(Handler().ReviveOfferIsShowing);
         EXPECT_TRUE(gm.Firezone.shown);
     }
 }
@@ -159,7 +168,7 @@ TEST_F(Revive, ThePieceThatLostTheGameFallsOff)
 {
     gm.WallDrops = 4;
     LoseByLockInAt(3, 12);
-    EXPECT_FALSE(gm.Revive.DiedFromWallDrop);
+    EXPECT_FALSE(Handler().DiedFromWallDrop);
     const int total = gm.TotalTarvos;
     const int zods = gm.TarvoCount[TARVO_ZOD];
     gm.ReviveGame(3, 12, "Coins");
@@ -175,12 +184,13 @@ TEST_F(Revive, ThePieceThatLostTheGameFallsOff)
 
 TEST_F(Revive, DismissingTheOfferEndsTheGame)
 {
-    gm.Revive.NumberOfRevivesInARow = 2;
+    Handler().NumberOfRevivesInARow = 2;
     gm.showReviveOffer(-1, -1);
-    gm.DismissReviveOffer();
+    gm.Dialogs().offerPanel->OfferDismissButton->InvokeClick();
     EXPECT_EQ(gm.Mode, MODE_PLAYGAME);
-    EXPECT_FALSE(gm.Revive.ReviveOfferIsShowing);
-    EXPECT_EQ(gm.Revive.NumberOfRevivesInARow, 0);
+    EXPECT_FALSE(Handler().ReviveOfferIsShowing);
+    EXPECT_FALSE(OfferPanelState::IsOfferPanelShowing(gm));
+    EXPECT_EQ(Handler().NumberOfRevivesInARow, 0);
     EXPECT_TRUE(gm.WeDied);
     EXPECT_EQ(gm.AnimTarvo[0][0].state, TARVO_GAMEOVER);
     EXPECT_EQ(gm.MapValue[0][0], TARVO_EMPTY);

@@ -27,7 +27,7 @@ TEST_F(NewGameTest, ANewGameResetsTheLastOneAndCountsItForThePlayer)
     gm.WeDied = true;
     gm.numOfChangesAllowed = 0;
     gm.GunAngle = 0.4f;
-    gm.Revive.NumberOfRevivesInARow = 2;
+    ReviveHandler::Instance().NumberOfRevivesInARow = 2;
     Timing& clock = Timing::Instance();
     clock.DangerCreep = 0.7f;
     clock.DangerCreepTime = 55;
@@ -43,7 +43,7 @@ TEST_F(NewGameTest, ANewGameResetsTheLastOneAndCountsItForThePlayer)
     EXPECT_FALSE(gm.WeDied);
     EXPECT_EQ(gm.numOfChangesAllowed, 1);
     EXPECT_FLOAT_EQ(gm.GunAngle, 1.570795f);
-    EXPECT_EQ(gm.Revive.NumberOfRevivesInARow, 0);
+    EXPECT_EQ(ReviveHandler::Instance().NumberOfRevivesInARow, 0);
     EXPECT_EQ(clock.DangerCreep, 0.0f);
     EXPECT_EQ(clock.DangerCreepTime, 0);
     EXPECT_EQ(clock.DangerCreepDivisor, 4000.0f);

@@ -147,7 +147,7 @@ protected:
     engine::Platform platform{folders, backend};
     engine::Dispatcher dispatcher;
     LocalFilesFetcher fetcher;
-    startuptest::ScriptedRemoteConfig remote;
+    flowtest::ScriptedRemoteConfig remote;
     std::vector<std::string> log;
 
 private:

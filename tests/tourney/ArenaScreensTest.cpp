@@ -10,12 +10,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/Renderer.h"
+#include "support/KeptShot.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -168,13 +168,7 @@ TEST_F(ArenaScreensTest, TheScreensAreDrawnOnWoodOverADarkBackdrop)
         Frame();
         Frame();
         backend.GetRenderer().RenderScene(scene);
-        const auto path = dir / (name + ".png");
-        EXPECT_TRUE(backend.GetRenderer().SaveScreenshot(path));
-        if (const char* keep = std::getenv("TARVO_KEEP_SHOTS")) {
-            std::filesystem::copy_file(path, std::filesystem::path(keep) / (name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        return engine::LoadPngImage(path).value_or(engine::PixelImage{});
+        return testsupport::KeptShot(backend.GetRenderer(), dir.Path(), name);
     };
     // Pixels of the status line's colours: green for a counted score, red for one that is not.
     auto countColours = [](const engine::PixelImage& shot) {

@@ -134,6 +134,19 @@ engine::Image& Tint(engine::GameObject& parent, const std::string& name, engine:
     return image;
 }
 
+engine::Image& Picture(engine::GameObject& parent, const std::string& name, Box box,
+                       std::shared_ptr<engine::Texture> texture, int order)
+{
+    engine::RectTransform& rect = Rect(parent, name, box);
+    auto& image = rect.GetGameObject().AddComponent<engine::Image>();
+    image.SetTexture(std::move(texture));
+    image.SetSortingLayer(SortingLayer::Bonus);
+    image.SetSortingOrder(order);
+    image.SetRaycastTarget(false);
+    rect.GetGameObject().AddComponent<SquareInBox>().Update();
+    return image;
+}
+
 void SetTallBox(engine::RectTransform& rect, Box tall)
 {
     auto* shaped = rect.GetGameObject().GetComponent<ScreenShapedBox>();
@@ -157,6 +170,39 @@ std::shared_ptr<engine::Texture> Dot(engine::Color colour)
 }
 
 } // namespace DialogKit
+
+void SquareInBox::Update()
+{
+    auto* rect = GetGameObject().GetComponent<engine::RectTransform>();
+    const engine::GameObject* parent = GetGameObject().Parent();
+    const auto* parentRect = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect || !parentRect) {
+        return;
+    }
+    const engine::Vec2 parentSize = parentRect->RectSize();
+    const float width = parentSize.x * (rect->anchorMax.x - rect->anchorMin.x);
+    const float height = parentSize.y * (rect->anchorMax.y - rect->anchorMin.y);
+    const float side = std::min(width, height);
+    rect->sizeDelta = {side - width, side - height};
+}
+
+void VerticalStack::LayOut()
+{
+    const float share = 1.0f / static_cast<float>(std::max(rows, 1));
+    float top = 1.0f;
+    for (const auto& child : GetGameObject().Children()) {
+        auto* rect = child->GetComponent<engine::RectTransform>();
+        if (!rect || !child->ActiveSelf()) {
+            continue;
+        }
+        rect->anchorMin = {0.0f, top - share * (1.0f - gap * 0.5f)};
+        rect->anchorMax = {1.0f, top - share * gap * 0.5f};
+        // The row is exactly its share: nothing beyond its anchors.
+        rect->sizeDelta = {};
+        rect->anchoredPosition = {};
+        top -= share;
+    }
+}
 
 void ScaledToParentWidth::Update()
 {

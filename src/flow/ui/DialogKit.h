@@ -30,6 +30,8 @@ namespace DialogKit {
 inline constexpr engine::Color kCream{1.0f, 0.95f, 0.82f, 1.0f};
 inline constexpr engine::Color kYellow{1.0f, 0.9f, 0.25f, 1.0f};
 inline constexpr engine::Color kDarkWood{0.28f, 0.16f, 0.07f, 1.0f};
+// Dims the game behind a panel that pauses it.
+inline constexpr engine::Color kPanelBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
 
 // A rectangle by its anchors, as fractions of its parent ((0, 0) bottom left).
 struct Box {
@@ -62,6 +64,9 @@ engine::Label& Text(engine::GameObject& parent, const std::string& name, Box box
                     engine::Color colour, int order, engine::TextAlign align = engine::TextAlign::Center);
 engine::RichText& RichText(engine::GameObject& parent, const std::string& name, Box box, engine::Color colour,
                            int order);
+// A picture kept square in the middle of its box; it does not catch the pointer.
+engine::Image& Picture(engine::GameObject& parent, const std::string& name, Box box,
+                       std::shared_ptr<engine::Texture> texture, int order);
 // A plain colour over the whole parent; catches the pointer, so nothing behind it answers.
 engine::Image& Tint(engine::GameObject& parent, const std::string& name, engine::Color colour, int order);
 // The box it takes on a screen taller than wide (the one it was made with is for a wide screen).
@@ -89,6 +94,22 @@ class SharedTextSizes final : public engine::Component {
 public:
     std::vector<std::vector<engine::Label*>> groups;
     void Update() override;
+};
+
+// Keeps its rectangle a square, as large as its anchors' box allows, in the middle of it.
+class SquareInBox final : public engine::Component {
+public:
+    void Update() override;
+};
+
+// Stacks the active children of its rectangle from the top down, each a row of an equal share of
+// its height (room for `rows` of them) with a gap of `gap` of a row between them.
+class VerticalStack final : public engine::Component {
+public:
+    int rows = 3;
+    float gap = 0.15f;
+    void Update() override { LayOut(); }
+    void LayOut();
 };
 
 // Switches its rectangle between its wide and its tall box as the screen's shape changes.

@@ -1,9 +1,11 @@
 // The small helpers of the windows: the hold handler's timing on a fake clock and its lost
-// releases, the press from code, the cycling label and the older menus' records.
+// releases, the press from code, the cycling label, the column of rows and the older menus'
+// records.
 #include "engine/UiFixture.h"
 
 #include "engine/ui/RichText.h"
 #include "flow/ui/ButtonExt.h"
+#include "flow/ui/DialogKit.h"
 #include "flow/ui/LegacyMenus.h"
 #include "flow/ui/RichTextAnimator.h"
 #include "flow/ui/UIButtonDownHandler.h"
@@ -164,6 +166,31 @@ TEST_F(HoldHandler, ARichTextAnimatorShowsItsTextsInTurnAndIgnoresEntriesOutside
         }
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"Loading.", "Loading...", "Loading"}));
+}
+
+class Column : public uitest::UiFixture {};
+
+TEST_F(Column, StacksItsShownRowsFromTheTopEachExactlyItsShare)
+{
+    auto& column = Box("Column", {0, 0}, {200, 300});
+    auto& stack = column.GetGameObject().AddComponent<tarvo::VerticalStack>();
+    stack.rows = 3;
+    stack.gap = 0.0f;
+    std::vector<engine::RectTransform*> rows;
+    for (const char* name : {"First", "Hidden", "Second"}) {
+        // Made as a template makes them: a rectangle of the default size.
+        rows.push_back(&scene.CreateObject(name, &column.GetGameObject()).AddComponent<engine::RectTransform>());
+    }
+    rows[1]->GetGameObject().SetActive(false);
+    stack.LayOut();
+    const engine::Rect first = rows[0]->WindowBounds();
+    const engine::Rect second = rows[2]->WindowBounds();
+    const engine::Rect whole = column.WindowBounds();
+    EXPECT_NEAR(first.width, whole.width, 0.01f);
+    EXPECT_NEAR(first.height, 100.0f, 0.01f);
+    EXPECT_NEAR(first.y, whole.y, 0.01f);
+    EXPECT_NEAR(second.y, whole.y + 100.0f, 0.01f) << "the hidden row takes no place";
+    EXPECT_NEAR(second.height, 100.0f, 0.01f);
 }
 
 TEST(LegacyMenus, RegionsAreInPerCentOfTheScreenAndMenusEnableOnlyTheirItems)
