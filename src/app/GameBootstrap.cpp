@@ -171,7 +171,7 @@ GameWiring::GameWiring()
         .aimControls = &m_notBuilt,
         .pieceChart = &m_notBuilt,
         .socialTourney = &m_socialTourney,
-        .onlineRecord = &m_notBuilt,
+        .onlineRecord = &m_onlineRecord,
         .platform = &m_platform,
     };
 }
@@ -271,6 +271,7 @@ GameHooks BootstrapGame(engine::Engine& engine, const Options& options, const st
                              {"stone", GameInventory::productBalance(Stone)},
                              {"wildcard", GameInventory::productBalance(WildCard)},
                              {"row_builder", GameInventory::productBalance(RowBuilder)}};
+        fields["backend_user_id"] = PlayerData::BackendAuthUserId();
         return fields;
     };
     return hooks;

@@ -2,6 +2,7 @@
 // every seam the controller calls through, and says what the run summary reports about the game.
 #pragma once
 
+#include "app/BackendOnlineRecord.h"
 #include "app/CommandLine.h"
 #include "app/NotBuiltYet.h"
 #include "app/OutsideServices.h"
@@ -54,6 +55,7 @@ private:
     NotBuiltYet m_notBuilt;
     SavedGames m_savedGames;
     GameBackground m_background;
+    BackendOnlineRecord m_onlineRecord;
     ArenaMatchPlatform m_platform;
     InventoryGoodies m_goodies;
     SocialTourney m_socialTourney;
@@ -63,7 +65,7 @@ private:
 struct GameHooks {
     // Fields the game adds to the --summary object (its mode, score, ...), called at exit.
     std::function<nlohmann::ordered_json()> summary;
-    // Analytics and remote configuration, kept for the whole run.
+    // Analytics, remote configuration and the online backend, kept for the whole run.
     std::unique_ptr<OutsideServices> services;
     // The local tournament platform, kept for the whole run.
     std::unique_ptr<ArenaServices> arena;

@@ -16,7 +16,6 @@ std::vector<std::string_view> NotBuiltYet::PartsServed(const GameSeams& seams) c
     add(seams.menus, static_cast<const Menus*>(this), kMenus);
     add(seams.aimControls, static_cast<const AimControls*>(this), kAimControls);
     add(seams.pieceChart, static_cast<const PieceChart*>(this), kPieceChart);
-    add(seams.onlineRecord, static_cast<const OnlineRecord*>(this), kOnlineRecord);
     return parts;
 }
 
@@ -165,11 +164,6 @@ void NotBuiltYet::OpenPieceChart(GameManagerState& /*gm*/, GameMode /*returnMode
 void NotBuiltYet::TarvoChart(GameManagerState& /*gm*/)
 {
     Missing(kPieceChart);
-}
-
-void NotBuiltYet::WriteNewUser(GameManagerState& /*gm*/)
-{
-    Missing(kOnlineRecord);
 }
 
 } // namespace tarvo

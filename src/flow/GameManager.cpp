@@ -1,4 +1,5 @@
-// The controller's creation and its answers to the application's pause, resume and quit.
+// The controller's creation and its answers to the application's pause, resume and quit (the user
+// record is written on pause and quit).
 #include "flow/GameManager.h"
 #include "flow/TutorialManager.h"
 
@@ -70,6 +71,7 @@ void GameManager::OnApplicationPause(bool paused)
     AnalyticsComponent::OnApplicationPauseEvent(paused);
     if (paused) {
         SaveGame();
+        seams.onlineRecord->WriteNewUser(*this);
     }
     // A game left in the background waits on the pause screen.
     if (paused && Mode == MODE_PLAYGAME) {
@@ -85,6 +87,7 @@ void GameManager::OnApplicationQuit()
 {
     AnalyticsComponent::OnApplicationQuitEvent();
     SaveGame();
+    seams.onlineRecord->WriteNewUser(*this);
 }
 
 void GameManager::OnDestroy()

@@ -16,7 +16,6 @@
 #include "tourney/StartScreenPanels.h"
 
 #include <chrono>
-#include <ctime>
 
 namespace tarvo {
 
@@ -25,22 +24,6 @@ namespace {
 // Ticks (100 ns) from the year 1 to the Unix epoch.
 constexpr std::int64_t kTicksAtUnixEpoch = 621'355'968'000'000'000;
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
-
-// The local zone's offset from UTC at `when`, in seconds.
-std::int64_t LocalOffsetSeconds(std::time_t when)
-{
-    std::tm local{};
-    std::tm utc{};
-    if (const std::tm* l = std::localtime(&when)) {
-        local = *l;
-    }
-    if (const std::tm* u = std::gmtime(&when)) {
-        utc = *u;
-    }
-    // Both read back as local time: the difference is the zone's offset.
-    utc.tm_isdst = local.tm_isdst;
-    return static_cast<std::int64_t>(std::difftime(std::mktime(&local), std::mktime(&utc)));
-}
 
 // Nothing of the game, the text entry or the menu shows while start-up goes on.
 void HideScreens(GameManager& gm)
@@ -114,6 +97,8 @@ void GameManager::initGameManager()
     initGameManagerStarted = true;
     loadNewTarvoSetIfNeeded();
     loadArenaPlayerInfo();
+    seams.onlineRecord->StartOnlineRecord();
+    seams.onlineRecord->WriteNewUser(*this);
     DrawingRoutines& layout = DrawingRoutines::Instance();
     layout.TARVO_Y_STRETCH = 1.0f;
     HideScreens(*this);
@@ -164,7 +149,7 @@ std::uint32_t GameManager::LocalTimeSeed()
 {
     const auto now = std::chrono::system_clock::now();
     const auto sinceEpoch = std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
-    const std::int64_t offset = LocalOffsetSeconds(std::chrono::system_clock::to_time_t(now));
+    const std::int64_t offset = engine::Platform::LocalUtcOffsetSeconds(now);
     const std::int64_t ticks = kTicksAtUnixEpoch + sinceEpoch / 100 + offset * kTicksPerSecond;
     return static_cast<std::uint32_t>(ticks);
 }

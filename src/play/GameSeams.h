@@ -179,9 +179,12 @@ protected:
     ~SocialTourneySteps() = default;
 };
 
-// The player's record in the online database, written after a game.
+// The player's record in the online backend, and the grants operators send through its mailbox.
 class OnlineRecord {
 public:
+    // At start-up: the backend's sign-in and database come up. Grants wait in the mailbox.
+    virtual void StartOnlineRecord() = 0;
+    // The player's profile written whole as the user record, after a sign-in when needed.
     virtual void WriteNewUser(GameManagerState& gm) = 0;
 
 protected:

@@ -60,8 +60,7 @@ DateTime PlayerData::GetTodayScoreDate()
 
 DateTime PlayerData::GetStartOfWeekScoreDate()
 {
-    const DateTime today = GetTodayScoreDate();
-    return today.AddDays(-today.DayOfWeek());
+    return DateTimeExtensions::StartOfWeek(UtcNow(), Weekday::Sunday);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "audio/AudioClipExtension.h"
 #include "audio/AudioManager.h"
+#include "base/UrlEscape.h"
 #include "economy/RemoteConfigSettings.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Label.h"
 #include "play/CutSceneManager.h"
 #include "play/GameManagerState.h"
-#include "play/UrlEscape.h"
 #include "player/PlayerData.h"
 #include "services/AnalyticsComponent.h"
 #include "tourney/ArenaCrossPlatformTarvoBridge.h"

@@ -193,11 +193,12 @@ inline std::vector<nlohmann::json> AnalyticsEvents(const testsupport::TempDir& d
     return events;
 }
 
-// The summary without its frame times and drawn frames, which are the machine's and not the game's.
+// The summary without its frame times and drawn frames, which are the machine's, and the online
+// account's id, which comes from the system's random source: none of them is the game's.
 inline nlohmann::json GameFields(nlohmann::json summary)
 {
-    for (const char* timing : {"frame_ms_mean", "frame_ms_max", "frame_ms_p99", "frames_drawn"}) {
-        summary.erase(timing);
+    for (const char* field : {"frame_ms_mean", "frame_ms_max", "frame_ms_p99", "frames_drawn", "backend_user_id"}) {
+        summary.erase(field);
     }
     return summary;
 }

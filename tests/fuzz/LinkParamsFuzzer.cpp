@@ -1,6 +1,6 @@
 // Fuzzes the key=value lists of links and grants, and link escaping.
-#include "play/KeyValueParser.h"
-#include "play/UrlEscape.h"
+#include "base/KeyValueParser.h"
+#include "base/UrlEscape.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Link escaping, key=value lists and date ids, from the game's own examples.
+#include "base/KeyValueParser.h"
+#include "base/UrlEscape.h"
 #include "engine/store/PreferenceStore.h"
 #include "play/DateIds.h"
-#include "play/KeyValueParser.h"
-#include "play/UrlEscape.h"
 #include "player/PlayerData.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Runs the tarvo executable and captures stdout and stderr through temporary files.
+// Runs an executable of the game and captures stdout and stderr through temporary files.
 #include "support/RunTarvo.h"
 
 #include <algorithm>
@@ -40,7 +40,8 @@ std::vector<std::string> ChildEnvironment(const std::vector<std::string>& settin
 
 } // namespace
 
-TarvoProcess::TarvoProcess(const std::vector<std::string>& args, const std::vector<std::string>& environment)
+TarvoProcess::TarvoProcess(const std::vector<std::string>& args, const std::vector<std::string>& environment,
+                           std::string program)
 {
     const std::string outPath = (m_capture / "out").string();
     const std::string errPath = (m_capture / "err").string();
@@ -51,7 +52,7 @@ TarvoProcess::TarvoProcess(const std::vector<std::string>& args, const std::vect
         envp.push_back(entry.data());
     }
     envp.push_back(nullptr);
-    std::string exe = TARVO_EXE;
+    std::string exe = std::move(program);
     std::vector<std::string> copies = args;
     std::vector<char*> argv;
     argv.push_back(exe.data());
@@ -118,6 +119,11 @@ RunResult TarvoProcess::Kill()
 RunResult RunTarvo(const std::vector<std::string>& args, const std::vector<std::string>& environment)
 {
     return TarvoProcess(args, environment).Wait();
+}
+
+RunResult RunTarvoAdmin(const std::vector<std::string>& args)
+{
+    return TarvoProcess(args, {}, TARVO_ADMIN_EXE).Wait();
 }
 
 } // namespace testsupport

@@ -1,4 +1,5 @@
-// Runs the tarvo executable as a child process and collects its exit code and output.
+// Runs the tarvo executable (or the operator's tool beside it) as a child process and collects its
+// exit code and output.
 #pragma once
 
 #include "support/TempDir.h"
@@ -17,12 +18,13 @@ struct RunResult {
     std::string err;
 };
 
-// TARVO_EXE started with the given arguments; `environment` holds NAME=VALUE entries set in the child
-// on top of this process's environment. Its output is captured in temporary files. A child still
-// running when this is destroyed is killed.
+// `program` (TARVO_EXE by default) started with the given arguments; `environment` holds NAME=VALUE
+// entries set in the child on top of this process's environment. Its output is captured in
+// temporary files. A child still running when this is destroyed is killed.
 class TarvoProcess final {
 public:
-    TarvoProcess(const std::vector<std::string>& args, const std::vector<std::string>& environment = {});
+    TarvoProcess(const std::vector<std::string>& args, const std::vector<std::string>& environment = {},
+                 std::string program = TARVO_EXE);
     ~TarvoProcess();
     TarvoProcess(const TarvoProcess&) = delete;
     TarvoProcess& operator=(const TarvoProcess&) = delete;
@@ -43,5 +45,7 @@ private:
 };
 
 RunResult RunTarvo(const std::vector<std::string>& args, const std::vector<std::string>& environment = {});
+// The operator's tool, tarvo-admin, run to its end.
+RunResult RunTarvoAdmin(const std::vector<std::string>& args);
 
 } // namespace testsupport

@@ -4,11 +4,27 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Backend.h"
 
+#include <array>
+#include <ctime>
+#include <string_view>
 #include <sys/utsname.h>
+#include <utility>
 
 namespace engine {
 
 namespace {
+
+// Language codes (ISO 639-1) and the English names the game reports.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 40> kLanguages{{
+    {"af", "Afrikaans"},  {"ar", "Arabic"},    {"eu", "Basque"},        {"be", "Belarusian"}, {"bg", "Bulgarian"},
+    {"ca", "Catalan"},    {"zh", "Chinese"},   {"cs", "Czech"},         {"da", "Danish"},     {"nl", "Dutch"},
+    {"en", "English"},    {"et", "Estonian"},  {"fo", "Faroese"},       {"fi", "Finnish"},    {"fr", "French"},
+    {"de", "German"},     {"el", "Greek"},     {"he", "Hebrew"},        {"hu", "Hungarian"},  {"is", "Icelandic"},
+    {"id", "Indonesian"}, {"it", "Italian"},   {"ja", "Japanese"},      {"ko", "Korean"},     {"lv", "Latvian"},
+    {"lt", "Lithuanian"}, {"nb", "Norwegian"}, {"no", "Norwegian"},     {"pl", "Polish"},     {"pt", "Portuguese"},
+    {"ro", "Romanian"},   {"ru", "Russian"},   {"sh", "SerboCroatian"}, {"sk", "Slovak"},     {"sl", "Slovenian"},
+    {"es", "Spanish"},    {"sv", "Swedish"},   {"th", "Thai"},          {"tr", "Turkish"},    {"uk", "Ukrainian"},
+}};
 
 std::optional<std::string> OpenerProgram(const Backend& backend, const EnvironmentLookup& environment)
 {
@@ -55,6 +71,11 @@ std::string Platform::ApplicationVersion()
     return TARVO_VERSION;
 }
 
+std::string Platform::BuildIdentifier()
+{
+    return TARVO_BUILD_GUID;
+}
+
 std::string Platform::DeviceModel()
 {
     utsname name{};
@@ -71,6 +92,43 @@ std::string Platform::OperatingSystem()
         return "Linux";
     }
     return std::string(name.sysname) + " " + name.release;
+}
+
+std::string Platform::DeviceType()
+{
+    return "Desktop";
+}
+
+std::string Platform::SystemLanguage(const EnvironmentLookup& environment)
+{
+    for (const char* setting : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const auto value = environment(setting);
+        if (!value || value->empty()) {
+            continue;
+        }
+        // "de_DE.UTF-8" names German; the C locale's messages are English.
+        const std::string code = value->substr(0, value->find_first_of("_.@"));
+        if (code == "C" || code == "POSIX") {
+            return "English";
+        }
+        for (const auto& [known, name] : kLanguages) {
+            if (code == known) {
+                return std::string(name);
+            }
+        }
+        return "Unknown";
+    }
+    return "Unknown";
+}
+
+std::int64_t Platform::LocalUtcOffsetSeconds(std::chrono::system_clock::time_point when)
+{
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm local{};
+    if (!localtime_r(&seconds, &local)) {
+        return 0;
+    }
+    return static_cast<std::int64_t>(local.tm_gmtoff);
 }
 
 } // namespace engine

@@ -4,6 +4,8 @@
 #include "engine/platform/DataFolders.h"
 #include "engine/platform/UrlOpener.h"
 
+#include <chrono>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -30,9 +32,18 @@ public:
     void Share(const std::string& text);
 
     static std::string ApplicationVersion();
+    // Made anew each time the build is configured.
+    static std::string BuildIdentifier();
     // Such as "x86_64 desktop" and "Linux 6.1.0-18-amd64".
     static std::string DeviceModel();
     static std::string OperatingSystem();
+    // The kind of device: always "Desktop" here.
+    static std::string DeviceType();
+    // The system language's English name ("English", "German", ...) from the locale settings
+    // (LC_ALL, LC_MESSAGES, LANG); "Unknown" when none names a known language.
+    static std::string SystemLanguage(const EnvironmentLookup& environment = ProcessEnvironment);
+    // Local time minus UTC at `when`, in seconds.
+    static std::int64_t LocalUtcOffsetSeconds(std::chrono::system_clock::time_point when);
 
     // The game asks to quit: the frame loop ends after this frame and the quit handlers run.
     void RequestQuit() { m_quitRequested = true; }

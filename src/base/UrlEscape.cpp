@@ -1,5 +1,5 @@
 // Escaping texts for links and decoding escaped ones.
-#include "play/UrlEscape.h"
+#include "base/UrlEscape.h"
 
 namespace tarvo {
 

@@ -1,7 +1,7 @@
 // Splitting a list of key=value pairs.
-#include "play/KeyValueParser.h"
+#include "base/KeyValueParser.h"
 
-#include "play/UrlEscape.h"
+#include "base/UrlEscape.h"
 
 namespace tarvo {
 

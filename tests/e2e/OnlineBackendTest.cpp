@@ -1,0 +1,91 @@
+// The online backend through the command line: a first run signs in and writes the user record,
+// later runs keep the account, and the operator's tool shows the record and puts grants into the
+// player's mailbox, refusing what is not a player or not a command.
+#include "E2eSupport.h"
+
+#include "engine/services/BackendStore.h"
+#include "engine/services/LocalBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+testsupport::RunResult Admin(const std::vector<std::string>& args)
+{
+    return testsupport::RunTarvoAdmin(args);
+}
+
+std::string Data(const testsupport::TempDir& dir)
+{
+    return (dir / "data").string();
+}
+
+TEST(OnlineBackendRun, AFirstRunSignsInAndWritesTheUserRecordAndTheNextRunKeepsTheAccount)
+{
+    testsupport::TempDir dir;
+    const auto first = e2e::RunGame(dir, "", 90, {});
+    ASSERT_EQ(first.result.exitCode, 0) << first.result.err;
+    const std::string id = first.summary["backend_user_id"];
+    ASSERT_TRUE(engine::LocalBackend::IsValidUserId(id)) << id;
+
+    struct stat status {};
+    ASSERT_EQ(::stat((dir / "data" / "backend.db").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+
+    const auto shown = Admin({"--data-dir", Data(dir), "user", id});
+    ASSERT_EQ(shown.exitCode, 0) << shown.err;
+    const auto record = nlohmann::ordered_json::parse(shown.out);
+    EXPECT_EQ(record.begin().key(), "InstallDateID");
+    EXPECT_EQ(record["BackendAuthUserId"], id);
+    EXPECT_FALSE(record["UserID"].get<std::string>().empty());
+    EXPECT_EQ(record["GamesPlayed"], 1);
+
+    const auto second = e2e::RunGame(dir, "", 30, {});
+    ASSERT_EQ(second.result.exitCode, 0) << second.result.err;
+    EXPECT_EQ(second.summary["backend_user_id"], id);
+}
+
+TEST(OnlineBackendRun, TheOperatorsToolGrantsToAPlayerAndRefusesWhatIsNotOne)
+{
+    testsupport::TempDir dir;
+    EXPECT_EQ(Admin({"--data-dir", Data(dir), "user", "someone"}).exitCode, 1);
+    const auto run = e2e::RunGame(dir, "", 60, {});
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    const std::string id = run.summary["backend_user_id"];
+
+    const auto granted = Admin({"--data-dir", Data(dir), "grant", id, "url_type=bonuspack&coins=5"});
+    ASSERT_EQ(granted.exitCode, 0) << granted.err;
+    EXPECT_NE(granted.out.find("granted to " + id), std::string::npos) << granted.out;
+    const auto again = Admin({"--data-dir", Data(dir), "grant", id, "url_type=bonuspack&coins=6"});
+    EXPECT_NE(again.out.find("replaced a grant"), std::string::npos) << again.out;
+    std::string error;
+    const auto waiting = engine::BackendStore(dir / "data" / "backend.db", engine::BackendStore::Role::Operator)
+                             .GetOperatorValue("goodiesToGrant/" + id, error);
+    ASSERT_TRUE(waiting) << error;
+    EXPECT_EQ(waiting->value, "url_type=bonuspack&coins=6");
+
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {{"--data-dir", Data(dir), "grant", "nobodyHere", "coins=1"}, 1},
+        {{"--data-dir", Data(dir), "user", "nobodyHere"}, 1},
+        {{"--data-dir", Data(dir), "grant", "../" + id, "coins=1"}, 2},
+        {{"--data-dir", Data(dir), "grant", id, ""}, 2},
+        {{"--data-dir", Data(dir), "grant", id}, 2},
+        {{"--data-dir", Data(dir), "revoke", id}, 2},
+        {{"--data-dir"}, 2},
+        {{}, 2},
+        {{"--help"}, 0},
+    };
+    for (const Case& c : cases) {
+        const auto result = Admin(c.args);
+        EXPECT_EQ(result.exitCode, c.exitCode) << (c.args.empty() ? "" : c.args.back()) << ": " << result.err;
+    }
+    EXPECT_NE(Admin({"--help"}).out.find("grant USER_ID TEXT"), std::string::npos);
+}
+
+} // namespace
