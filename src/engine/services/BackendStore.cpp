@@ -3,7 +3,7 @@
 #include "engine/services/BackendStore.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/FileSafety.h"
+#include "engine/store/SqliteSchema.h"
 #include "engine/store/SqliteStatement.h"
 
 #include <cerrno>
@@ -27,6 +27,13 @@ constexpr const char* kCreateSchema =
     " value TEXT NOT NULL, written_at INTEGER NOT NULL);"
     "PRAGMA user_version = 1;"
     "COMMIT;";
+
+constexpr SqliteColumn kAccountColumns[] = {{"id", "TEXT"}, {"created_at", "INTEGER"}};
+constexpr SqliteColumn kUserValueColumns[] = {{"path", "TEXT"}, {"value", "TEXT"}, {"written_at", "INTEGER"}};
+constexpr SqliteColumn kOperatorValueColumns[] = {
+    {"version", "INTEGER"}, {"path", "TEXT"}, {"value", "TEXT"}, {"written_at", "INTEGER"}};
+constexpr SqliteTable kTables[] = {
+    {"accounts", kAccountColumns}, {"user_values", kUserValueColumns}, {"operator_values", kOperatorValueColumns}};
 
 std::string Failure(sqlite3* db, const char* what)
 {
@@ -87,7 +94,7 @@ BackendStore::BackendStore(std::filesystem::path path, Role role) : m_path(std::
     Opening opening = Open();
     // Only the game keeps a damaged file aside (never deleted) and starts an empty one; an operator
     // leaves the player's files as they are.
-    if (opening == Opening::Damaged && m_role == Role::Game && MoveAside(m_path)) {
+    if (opening == Opening::Damaged && m_role == Role::Game && MoveDatabaseAside(m_path)) {
         opening = Open();
     }
     if (opening != Opening::Opened) {
@@ -113,23 +120,14 @@ BackendStore::Opening BackendStore::Open()
         return Opening::Failed;
     }
     sqlite3_busy_timeout(raw, 2000);
-    int version = -1;
-    int tables = -1;
-    int checked = SQLITE_OK;
-    {
-        SqliteStatement check(raw,
-                              "SELECT (SELECT user_version FROM pragma_user_version), count(*) FROM sqlite_master");
-        checked = check.code == SQLITE_OK ? sqlite3_step(check.handle) : check.code;
-        if (checked == SQLITE_ROW) {
-            version = sqlite3_column_int(check.handle, 0);
-            tables = sqlite3_column_int(check.handle, 1);
-        }
-    }
+    const SqliteSchemaCheck check = CheckSqliteSchema(raw, kSchemaVersion, kTables);
     Opening opening = Opening::Opened;
-    if (checked != SQLITE_ROW && checked != SQLITE_NOTADB && checked != SQLITE_CORRUPT) {
-        Log::Warn("backend store ", m_path.string(), " cannot be read: ", sqlite3_errmsg(raw));
-        opening = Opening::Failed;
-    } else if (version == 0 && tables == 0) {
+    if (check.result == SqliteSchemaCheck::Result::Damaged || check.result == SqliteSchemaCheck::Result::Failed) {
+        const bool damaged = check.result == SqliteSchemaCheck::Result::Damaged;
+        Log::Warn("backend store ", m_path.string(),
+                  damaged ? " is damaged or not ours: " : " cannot be read: ", check.reason);
+        opening = damaged ? Opening::Damaged : Opening::Failed;
+    } else if (check.result == SqliteSchemaCheck::Result::Empty) {
         char* message = nullptr;
         if (sqlite3_exec(raw, kCreateSchema, nullptr, nullptr, &message) != SQLITE_OK) {
             Log::Warn("backend store ", m_path.string(), ": ", message ? message : "the schema was not made");
@@ -137,9 +135,6 @@ BackendStore::Opening BackendStore::Open()
             opening = Opening::Failed;
         }
         sqlite3_free(message);
-    } else if (version != kSchemaVersion) {
-        Log::Warn("backend store ", m_path.string(), " is damaged or not ours");
-        opening = Opening::Damaged;
     }
     if (opening != Opening::Opened) {
         sqlite3_close(raw);
