@@ -257,6 +257,27 @@ TEST_F(BackendManagersTest, WithGrantsSwitchedOffNoMailboxIsFollowed)
     EXPECT_TRUE(UserRecord(PlayerData::BackendAuthUserId()));
 }
 
+TEST(BackendManagersWithoutBackend, ABackendThatCannotOpenIsCheckedAgainAndLeavesTheRecordOffline)
+{
+    servicestest::AnalyticsLog log;
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir / "backend.db" / "in the way");
+    engine::Dispatcher dispatcher;
+    engine::LocalBackend backend(dispatcher, dir / "backend.db", {});
+    EXPECT_FALSE(backend.AppAvailable());
+    tarvo::BackendManager::Bind(&backend);
+    RecordingHandler controller;
+    BackendRealTimeDatabaseManager::instance(&controller);
+    BackendAuthenticationManager::instance();
+    BackendRealTimeDatabaseManager::instance().WriteNewUser();
+    backend.WaitForWorker();
+    dispatcher.Drain();
+    EXPECT_EQ(tarvo::BackendManager::instance().dependencyStatus, engine::DependencyStatus::UnavailableOther);
+    EXPECT_TRUE(BackendAuthenticationManager::instance().NeedsToSignIn());
+    EXPECT_TRUE(PlayerData::BackendAuthUserId().empty());
+    tarvo::BackendManager::Bind(nullptr);
+}
+
 TEST(BackendManagersWithoutBackend, NothingStartsAndNoSignInIsAskedFor)
 {
     servicestest::AnalyticsLog log;
