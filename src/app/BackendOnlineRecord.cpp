@@ -6,15 +6,20 @@
 
 namespace tarvo {
 
-void BackendOnlineRecord::StartOnlineRecord()
+void BackendOnlineRecord::StartOnlineRecord(DeepLinkHandler& grants)
 {
-    BackendRealTimeDatabaseManager::instance();
+    BackendRealTimeDatabaseManager::instance(&grants);
     BackendAuthenticationManager::instance();
 }
 
 void BackendOnlineRecord::WriteNewUser(GameManagerState& /*gm*/)
 {
     BackendRealTimeDatabaseManager::instance().WriteNewUser();
+}
+
+void BackendOnlineRecord::StopGrants(const DeepLinkHandler& grants)
+{
+    BackendRealTimeDatabaseManager::ForgetGameManager(&grants);
 }
 
 } // namespace tarvo

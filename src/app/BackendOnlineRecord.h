@@ -8,8 +8,9 @@ namespace tarvo {
 
 class BackendOnlineRecord final : public OnlineRecord {
 public:
-    void StartOnlineRecord() override;
+    void StartOnlineRecord(DeepLinkHandler& grants) override;
     void WriteNewUser(GameManagerState& gm) override;
+    void StopGrants(const DeepLinkHandler& grants) override;
 };
 
 } // namespace tarvo

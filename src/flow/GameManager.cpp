@@ -93,6 +93,7 @@ void GameManager::OnApplicationQuit()
 void GameManager::OnDestroy()
 {
     subscribedToEvents = false;
+    seams.onlineRecord->StopGrants(*this);
     DrawingRoutines::ResetInstance();
     DeviceRotation::Reset();
 }

@@ -5,6 +5,7 @@
 #include "economy/GameInventory.h"
 #include "flow/ScoreSubmission.h"
 #include "play/GameManagerState.h"
+#include "services/DeepLinkHandler.h"
 #include "tourney/UnopenedAddress.h"
 
 #include <cstddef>
@@ -26,7 +27,11 @@ struct GameDialogs;
 class SummaryPopup;
 class TutorialManager;
 
-class GameManager final : public GameManagerState, public GoodieGame, public BoardCanvasButtons, public PauseScreens {
+class GameManager final : public GameManagerState,
+                          public GoodieGame,
+                          public BoardCanvasButtons,
+                          public PauseScreens,
+                          public DeepLinkHandler {
 public:
     GameManager();
     ~GameManager() override;
@@ -463,6 +468,26 @@ public:
     // The pre-game popup's play: the tutorial's closing popup stands on the rich-text window, whose
     // OK it presses; a level's popup goes with the level's first tap.
     void PlayPreGamePopup();
+
+    // ---- Deep links ---------------------------------------------------------------------------
+    // A link's parameters acted on: a bonus pack (coins and goodies, each amount from 1 to a cap) or
+    // a piece set (https addresses and plain names only); true when it was. checkUserID refuses a
+    // link for another player, checkIfPromoExpired a promotion used before or past its day; a
+    // refusal shows its message only when showErrorMessage.
+    bool HandleDeepLink(const DeepLinkParameters& parameters, bool checkIfPromoExpired, bool checkUserID,
+                        bool showErrorMessage) override;
+    // The link's "userID" is the player's own id or backend id (an empty one is nobody's).
+    static bool IsCorrectUserID(const DeepLinkParameters& parameters);
+    // True for a link without a promotion code, past its expiration day, or whose code was accepted
+    // for a day not yet past (promoHasBeenUsed); otherwise the code's day is kept when
+    // savePromoUsedIfNotExpired, so the code is accepted once.
+    static bool HasPromoExpired(const DeepLinkParameters& parameters, bool savePromoUsedIfNotExpired,
+                                bool& promoHasBeenUsed);
+    // The messages, in the rich-text info window with its OK button.
+    void drawInvalidMessage(bool showErrorMessage);
+    void drawExpiredMessage(bool promoHasBeenUsed, bool showErrorMessage);
+    // The title, the description and a line for each goodie (and the coins of "gold") given.
+    void drawCongratsMessage(const DeepLinkParameters& parameters);
 
 private:
     void KeyInPlay(int key);

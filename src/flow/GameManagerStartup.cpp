@@ -97,7 +97,7 @@ void GameManager::initGameManager()
     initGameManagerStarted = true;
     loadNewTarvoSetIfNeeded();
     loadArenaPlayerInfo();
-    seams.onlineRecord->StartOnlineRecord();
+    seams.onlineRecord->StartOnlineRecord(*this);
     seams.onlineRecord->WriteNewUser(*this);
     DrawingRoutines& layout = DrawingRoutines::Instance();
     layout.TARVO_Y_STRETCH = 1.0f;

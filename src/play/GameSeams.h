@@ -5,6 +5,7 @@
 
 #include "base/GameMode.h"
 #include "base/TarvoType.h"
+#include "services/DeepLinkHandler.h"
 
 #include <functional>
 #include <map>
@@ -182,10 +183,13 @@ protected:
 // The player's record in the online backend, and the grants operators send through its mailbox.
 class OnlineRecord {
 public:
-    // At start-up: the backend's sign-in and database come up. Grants wait in the mailbox.
-    virtual void StartOnlineRecord() = 0;
+    // At start-up: the backend's sign-in and database come up, and the grants in the player's
+    // mailbox go to `grants` from then on.
+    virtual void StartOnlineRecord(DeepLinkHandler& grants) = 0;
     // The player's profile written whole as the user record, after a sign-in when needed.
     virtual void WriteNewUser(GameManagerState& gm) = 0;
+    // `grants` goes: grants wait in the mailbox for the next start-up.
+    virtual void StopGrants(const DeepLinkHandler& grants) = 0;
 
 protected:
     ~OnlineRecord() = default;

@@ -88,4 +88,44 @@ TEST(OnlineBackendRun, TheOperatorsToolGrantsToAPlayerAndRefusesWhatIsNotOne)
     EXPECT_NE(Admin({"--help"}).out.find("grant USER_ID TEXT"), std::string::npos);
 }
 
+TEST(OnlineBackendRun, AGrantFromTheOperatorIsGivenOnceInTheNextRunAndAGrantOfNothingChangesNothing)
+{
+    testsupport::TempDir dir;
+    const auto first = e2e::RunGame(dir, "", 60, {});
+    ASSERT_EQ(first.result.exitCode, 0) << first.result.err;
+    const std::string id = first.summary["backend_user_id"];
+    const int coins = first.summary["coins"];
+    const int stones = first.summary["goodies"]["stone"];
+    const auto mailbox = [&dir, &id] {
+        std::string error;
+        return engine::BackendStore(dir / "data" / "backend.db", engine::BackendStore::Role::Operator)
+            .GetOperatorValue("goodiesToGrant/" + id, error);
+    };
+
+    ASSERT_EQ(
+        Admin({"--data-dir", Data(dir), "grant", id, "url_type=bonuspack&coins=5&stone=1&showMessage=1"}).exitCode, 0);
+    const auto granted = e2e::RunGame(dir, "", 60, {});
+    ASSERT_EQ(granted.result.exitCode, 0) << granted.result.err;
+    EXPECT_EQ(granted.summary["coins"], coins + 5);
+    EXPECT_EQ(granted.summary["goodies"]["stone"], stones + 1);
+    EXPECT_FALSE(mailbox());
+    const auto reports = e2e::AnalyticsEvents(dir, "goodies_granted_from_rt_db");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["params"]["success"], 1);
+
+    // Granted once: the run after gives nothing more.
+    const auto after = e2e::RunGame(dir, "", 60, {});
+    EXPECT_EQ(after.summary["coins"], coins + 5);
+    EXPECT_EQ(after.summary["goodies"]["stone"], stones + 1);
+
+    ASSERT_EQ(Admin({"--data-dir", Data(dir), "grant", id, "url_type=bonuspack&coins=-5&showMessage=1"}).exitCode, 0);
+    const auto nothing = e2e::RunGame(dir, "", 60, {});
+    EXPECT_EQ(nothing.summary["coins"], coins + 5);
+    EXPECT_EQ(nothing.summary["goodies"], after.summary["goodies"]);
+    EXPECT_FALSE(mailbox());
+    const auto refused = e2e::AnalyticsEvents(dir, "goodies_granted_from_rt_db");
+    ASSERT_EQ(refused.size(), 2u);
+    EXPECT_EQ(refused[1]["params"]["success"], 0);
+}
+
 } // namespace

@@ -37,6 +37,8 @@ bool IsRound(ArtId id)
     case ArtId::RowBuilder:
     case ArtId::RowBuilder1:
     case ArtId::Wildcard:
+    case ArtId::Coin:
+    case ArtId::Mulligan:
     case ArtId::Spark:
     case ArtId::Orbiter:
     case ArtId::LauncherBase:

@@ -43,6 +43,8 @@ void PaintSkull(engine::PixelImage& image, int frame);
 void PaintStone(engine::PixelImage& image, bool cracked);
 void PaintRowBuilder(engine::PixelImage& image, bool lit);
 void PaintWildcard(engine::PixelImage& image);
+void PaintCoin(engine::PixelImage& image);
+void PaintMulligan(engine::PixelImage& image);
 void PaintFlame(engine::PixelImage& image, int frame);
 void PaintSpark(engine::PixelImage& image, int frame);
 void PaintOrbiter(engine::PixelImage& image);

@@ -47,6 +47,8 @@ constexpr std::array kArt{
     ArtEntry{ArtId::RowBuilder1, "RowBuilder1", 1,
              [](engine::PixelImage& image, int) { art::PaintRowBuilder(image, true); }},
     ArtEntry{ArtId::Wildcard, "Wildcard", 1, [](engine::PixelImage& image, int) { art::PaintWildcard(image); }},
+    ArtEntry{ArtId::Coin, "Coin", 1, [](engine::PixelImage& image, int) { art::PaintCoin(image); }},
+    ArtEntry{ArtId::Mulligan, "Mulligan", 1, [](engine::PixelImage& image, int) { art::PaintMulligan(image); }},
     ArtEntry{ArtId::Flame, "Flame", 4, art::PaintFlame},
     ArtEntry{ArtId::Spark, "Spark", 2, art::PaintSpark},
     ArtEntry{ArtId::Orbiter, "Orbiter", 1, [](engine::PixelImage& image, int) { art::PaintOrbiter(image); }},

@@ -10,7 +10,8 @@
 // - Jake ... Spike, Skull: one piece of each kind (CharacterArt(kind)), a round face filling the
 //   square. kFramesPerPoseList (4) frames make the pose list: normal, blink, look left, look right;
 //   frames 4 and 5 are extra expressions (happy, worried).
-// - Stone, Stone1 (cracked), RowBuilder, RowBuilder1, Wildcard: the goodie pieces, square.
+// - Stone, Stone1 (cracked), RowBuilder, RowBuilder1, Wildcard: the goodie pieces, square. Coin
+//   and Mulligan (an arrow curling back): the coins' and the mulligan's signs, square.
 // - Flame (4 frames, point up, flickering), Spark (2 frames), Orbiter: the explosion's parts, square.
 // - ParachuteClosedA/B, ParachuteOpening1/2, ParachuteOpen: drawn above a falling piece; the
 //   canopy fills the top and the cords meet at the bottom centre, where the piece hangs. Square.
@@ -65,6 +66,8 @@ enum class ArtId : int {
     RowBuilder,
     RowBuilder1,
     Wildcard,
+    Coin,
+    Mulligan,
     Flame,
     Spark,
     Orbiter,

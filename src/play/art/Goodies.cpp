@@ -1,4 +1,5 @@
-// The goodie pieces (stone, row builder, wild card), the explosion's flames and sparks, parachutes.
+// The goodie pieces (stone, row builder, wild card), the coin and the mulligan's sign, the
+// explosion's flames and sparks, parachutes.
 #include "play/art/ArtDesigns.h"
 
 #include <algorithm>
@@ -154,6 +155,45 @@ void PaintWildcard(engine::PixelImage& image)
     painter.Fill(star.Grown(std::max(1.0f, 0.07f * r)), Paint::Solid(engine::Rgb(0x3A1A5A)));
     painter.Fill(star, Paint::Linear({c.x, c.y - 0.5f * r}, {c.x, c.y + 0.5f * r}, engine::Rgb(0xFFFFFF),
                                      engine::Rgb(0xFFE9A0)));
+}
+
+void PaintCoin(engine::PixelImage& image)
+{
+    engine::Painter painter(image);
+    const auto [c, s] = SquareOf(image);
+    const float r = 0.42f * s;
+    const Color gold = engine::Rgb(0xF2B832);
+    painter.Fill(Shape::Circle({c.x + 0.05f * r, c.y + 0.08f * r}, r), Paint::Solid(Color{0, 0, 0, 0.3f}), Blend::Over,
+                 0.12f * r);
+    Solid(painter, Shape::Circle(c, r), gold, OutlineWidth(r));
+    // The raised rim and a star struck in the face.
+    painter.Fill(Shape::Circle(c, 0.78f * r).Outline(std::max(1.0f, 0.07f * r)),
+                 Paint::Solid(engine::WithAlpha(Ink(gold), 0.55f)), Blend::Atop);
+    const Shape star = Shape::Polygon(StarPoints(c, 0.5f * r, 0.22f * r, 5, 0.0f));
+    painter.Fill(star.Moved({0.03f * r, 0.05f * r}), Paint::Solid(engine::WithAlpha(Ink(gold), 0.6f)), Blend::Atop);
+    painter.Fill(
+        star, Paint::Linear({c.x, c.y - 0.5f * r}, {c.x, c.y + 0.5f * r}, engine::Rgb(0xFFF1B0), engine::Rgb(0xF7C948)),
+        Blend::Atop);
+    Gloss(painter, c, r, 0.7f);
+}
+
+void PaintMulligan(engine::PixelImage& image)
+{
+    engine::Painter painter(image);
+    const auto [c, s] = SquareOf(image);
+    const float r = 0.42f * s;
+    const Color blue = engine::Rgb(0x3C8CE8);
+    Ball(painter, c, r, blue);
+    // An arrow curling back over the top to the left: the shot taken back.
+    const float width = std::max(1.5f, 0.16f * r);
+    const float bend = 0.45f * r;
+    const Shape arc = Shape::Arc({c.x, c.y + 0.1f * r}, bend, -1.0f * kPi, 0.2f * kPi, width);
+    const Vec2 end{c.x - bend, c.y + 0.1f * r};
+    const Shape head = Shape::Polygon(
+        {{end.x - 0.27f * r, end.y - 0.02f * r}, {end.x + 0.27f * r, end.y - 0.02f * r}, {end.x, end.y + 0.36f * r}});
+    const Shape sign = arc.Union(head);
+    painter.Fill(sign.Grown(std::max(1.0f, 0.06f * r)), Paint::Solid(Ink(blue)));
+    painter.Fill(sign, Paint::Solid(engine::Rgb(0xFFFFFF)));
 }
 
 void PaintFlame(engine::PixelImage& image, int frame)
