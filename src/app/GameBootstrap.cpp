@@ -100,7 +100,9 @@ void ApplyPreferences(const Options& options, engine::PreferenceStore& store, co
         }
         // A key given twice keeps its last value, which is the one checked.
         for (std::size_t i = 0; i < options.prefs.size(); ++i) {
-            const auto& [key, value] = options.prefs[i];
+            // Named, not bound: clang 14 (the fuzz build) captures no structured binding.
+            const std::string& key = options.prefs[i].first;
+            const std::string& value = options.prefs[i].second;
             const bool givenLater =
                 std::any_of(options.prefs.begin() + static_cast<std::ptrdiff_t>(i) + 1, options.prefs.end(),
                             [&](const auto& later) { return later.first == key; });
