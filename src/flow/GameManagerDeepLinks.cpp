@@ -60,19 +60,25 @@ int NumberOr0(const std::string* value)
     return value && ParseInt(*value, number) ? number : 0;
 }
 
-// How much of something a link gives: its value as a whole number from 1 to the cap. Anything else
-// gives nothing, and the log says so.
+// How much of something a link gives: its value as a whole number from 1 to the cap, else none.
 std::optional<int> LinkAmount(const DeepLinkParameters& parameters, std::string_view name)
 {
     const std::string* value = Find(parameters, name);
     int amount = 0;
-    if (!value || !ParseInt(*value, amount)) {
+    const int cap = name == "coins" || name == "gold" ? kMaxLinkCoins : kMaxLinkGoodies;
+    if (!value || !ParseInt(*value, amount) || amount < 1 || amount > cap) {
         return std::nullopt;
     }
-    const int cap = name == "coins" || name == "gold" ? kMaxLinkCoins : kMaxLinkGoodies;
-    if (amount < 1 || amount > cap) {
-        engine::Log::Warn("link: ", name, " = ", amount, " is not an amount from 1 to ", cap, "; none is given");
-        return std::nullopt;
+    return amount;
+}
+
+// The amount given; a value named that gives nothing is logged.
+std::optional<int> GrantedAmount(const DeepLinkParameters& parameters, std::string_view name)
+{
+    const auto amount = LinkAmount(parameters, name);
+    if (!amount && Find(parameters, name)) {
+        engine::Log::Warn("link: ", name, " is not a whole number from 1 to ",
+                          name == "coins" || name == "gold" ? kMaxLinkCoins : kMaxLinkGoodies, "; none is given");
     }
     return amount;
 }
@@ -113,7 +119,7 @@ bool GameManager::HandleDeepLink(const DeepLinkParameters& parameters, bool chec
         }
         bool result = false;
         bool anythingGiven = false;
-        if (const auto coins = LinkAmount(parameters, "coins")) {
+        if (const auto coins = GrantedAmount(parameters, "coins")) {
             GameInventory::giveCurrency(*coins);
             result = anythingGiven = true;
         }
@@ -123,7 +129,7 @@ bool GameManager::HandleDeepLink(const DeepLinkParameters& parameters, bool chec
                 continue;
             }
             result = false;
-            const auto amount = LinkAmount(parameters, item);
+            const auto amount = GrantedAmount(parameters, item);
             if (!amount) {
                 continue;
             }
@@ -239,7 +245,7 @@ void GameManager::drawCongratsMessage(const DeepLinkParameters& parameters)
     std::string lines;
     for (const std::string_view item : GameInventory::VIRTUAL_ITEMS) {
         const bool shown = std::ranges::find(kShownItems, item) != std::end(kShownItems);
-        // The number given, never the link's own text.
+        // The number given, never the link's own text; what gives nothing has no line.
         const auto amount = shown ? LinkAmount(parameters, item) : std::nullopt;
         if (amount) {
             lines += (lines.empty() ? "" : "\n") + ("<sprite name=" + std::string(item) + ">  <color=white>X " +
