@@ -4,9 +4,15 @@
 #include "OnlineFixture.h"
 #include "base/KeyValueParser.h"
 #include "economy/GameInventory.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/RichTextMarkup.h"
+#include "flow/GameDialogs.h"
 #include "play/DateIds.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -181,6 +187,70 @@ TEST_F(DeepLinkTest, APieceSetLinkIsStoredOnlyWithAnHttpsAddressPlainNamesAndPng
     EXPECT_EQ(PlayerData::DynamicLinkRemoteTarvoSetName(), "autumn");
     // An expiration that is no number counts as none.
     EXPECT_EQ(PlayerData::DynamicLinkRemoteTarvoSetExpirationDateID(), 0);
+}
+
+TEST_F(DeepLinkTest, TheRichTextWindowCongratulatesOnAGrantAndTellsWhyALinkIsRefusedWhenAskedTo)
+{
+    PlayerData::userId.Set("install-1");
+    PlayerData::SaveLastUsedExpirationDateIDForPromoCode("USED", std::stoi(Day(30)));
+    const std::string invalid = "Invalid Bonus\n\nSorry this bonus is invalid";
+    const std::string usedOnce = "Invalid Bonus\n\nSorry this bonus can only be used once";
+    const std::string expired = "Invalid Bonus\n\nSorry this bonus has expired";
+    const std::string added = "Your bonus has been added to your account.";
+    struct Case {
+        std::string link;
+        bool checkPromo;
+        bool checkUser;
+        bool showErrors;
+        std::optional<std::string> shown;
+    };
+    const Case cases[] = {
+        {"url_type=bonuspack&coins=5&userID=someone-else", false, true, true, invalid},
+        {"url_type=bonuspack&coins=5&userID=someone-else", false, true, false, std::nullopt},
+        {"url_type=bonuspack&coins=5&promocode=USED&expirationDate=" + Day(30), true, false, true, usedOnce},
+        {"url_type=bonuspack&coins=5&promocode=OLD&expirationDate=" + Day(-1), true, false, true, expired},
+        {"url_type=bonuspack&coins=5&promocode=OLD&expirationDate=" + Day(-1), true, false, false, std::nullopt},
+        {"url_type=nothing", false, false, true, expired},
+        {"url_type=nothing", false, false, false, std::nullopt},
+        // Coins have no line; gold comes before the stone, as the inventory lists them.
+        {"url_type=bonuspack&coins=5&stone=1&gold=2&showMessage=1", false, false, false,
+         "<b>Congratulations</b>\n\n" + added +
+             "\n\n<sprite name=gold>  <color=white>X 2</color>\n<sprite name=stone>  <color=white>X 1</color>"},
+        {"url_type=bonuspack&coins=5", false, false, true, std::nullopt},
+        {"url_type=bonuspack&coins=5&showMessage=true", false, false, true, std::nullopt},
+        // A grant of nothing is not congratulated; an amount is shown as the number given.
+        {"url_type=bonuspack&coins=-5&showMessage=1", false, false, true, std::nullopt},
+        {"url_type=bonuspack&stone=%2B03&showMessage=1", false, false, true,
+         "<b>Congratulations</b>\n\n" + added + "\n\n<sprite name=stone>  <color=white>X 3</color>"},
+    };
+    tarvo::GameDialogs& d = m_game.gm->Dialogs();
+    for (const Case& c : cases) {
+        d.InfoContainerTextMesh->SetActive(false);
+        m_game.gm->HandleDeepLink(tarvo::KeyValueStringToDict(c.link), c.checkPromo, c.checkUser, c.showErrors);
+        ASSERT_EQ(d.InfoContainerTextMesh->ActiveSelf(), c.shown.has_value()) << c.link;
+        if (c.shown) {
+            EXPECT_EQ(d.InfoLabelTextMesh->Text(), *c.shown) << c.link;
+            EXPECT_EQ(d.InfoOkButtonTextMesh.caption->Text(), "OK");
+            EXPECT_FALSE(d.InfoNoButtonTextMesh.object->ActiveSelf());
+        }
+    }
+}
+
+TEST_F(DeepLinkTest, ACongratulationShowsTheLinksOwnTitleAndDescriptionAsTextTagsAndAll)
+{
+    EXPECT_TRUE(Handle("url_type=bonuspack&wildcard=2&showMessage=1&messageTitleKey=%3Ccolor%3Dred%3EFree%3C%2Fcolor%3E"
+                       "&messageDescription=a%3C%2Fnoparse%3E%3Csprite%3D0%3E%3Clink%3Dx%3Egift"));
+    std::string text;
+    for (const engine::RichSpan& span : engine::ParseRichText(m_game.gm->Dialogs().InfoLabelTextMesh->Text())) {
+        // Only the window's own tags style anything: the title's bold and the line's white.
+        if (span.sprite) {
+            EXPECT_EQ(span.spriteName, "wildcard");
+        }
+        EXPECT_TRUE(span.link.empty()) << span.text;
+        EXPECT_TRUE(!span.color || span.text == "X 2") << span.text;
+        text += span.text;
+    }
+    EXPECT_EQ(text, "<color=red>Free</color>\n\na</noparse><sprite=0><link=x>gift\n\n  X 2");
 }
 
 // Grants from the mailbox, through the start-up of the game's own controller.
