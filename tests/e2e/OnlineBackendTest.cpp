@@ -1,12 +1,17 @@
 // The online backend through the command line: a first run signs in and writes the user record,
 // later runs keep the account, and the operator's tool shows the record and puts grants into the
-// player's mailbox, refusing what is not a player or not a command.
+// player's mailbox, refusing what is not a player or not a command; a grant's congratulation
+// shows in the run that gives it.
 #include "E2eSupport.h"
 
+#include "engine/render/PixelImage.h"
 #include "engine/services/BackendStore.h"
 #include "engine/services/LocalBackend.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <sys/stat.h>
 
@@ -20,6 +25,41 @@ testsupport::RunResult Admin(const std::vector<std::string>& args)
 std::string Data(const testsupport::TempDir& dir)
 {
     return (dir / "data").string();
+}
+
+// A game run drawn at 1280 x 720, its frame 50 saved as `picture` in the run's folder.
+e2e::Run DrawnRun(const testsupport::TempDir& dir, const std::string& picture)
+{
+    return e2e::RunTarvoHeadless(
+        dir, "", 60, e2e::ReturningPlayer(), "7",
+        {.intoGame = true,
+         .draw = true,
+         .extraArgs = {"--size", "1280x720", "--screenshot", "50:" + (dir / picture).string()}});
+}
+
+// The middle of the board, where the rich-text window stands.
+constexpr engine::Rect kCongratulation{420.0f, 220.0f, 440.0f, 280.0f};
+
+// The share of the pixels in `box` that differ plainly between the two pictures.
+double ShareChanged(const std::filesystem::path& before, const std::filesystem::path& after, engine::Rect box)
+{
+    const auto first = engine::LoadPngImage(before);
+    const auto second = engine::LoadPngImage(after);
+    if (!first || !second || first->width != second->width || first->height != second->height) {
+        ADD_FAILURE() << "no pictures to compare";
+        return 0.0;
+    }
+    int changed = 0;
+    int area = 0;
+    for (int y = static_cast<int>(box.y); y < std::min(first->height, static_cast<int>(box.y + box.height)); ++y) {
+        for (int x = static_cast<int>(box.x); x < std::min(first->width, static_cast<int>(box.x + box.width)); ++x) {
+            const engine::Color32 a = first->At(x, y);
+            const engine::Color32 b = second->At(x, y);
+            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60 ? 1 : 0;
+            ++area;
+        }
+    }
+    return area > 0 ? static_cast<double>(changed) / area : 0.0;
 }
 
 TEST(OnlineBackendRun, AFirstRunSignsInAndWritesTheUserRecordAndTheNextRunKeepsTheAccount)
@@ -104,7 +144,7 @@ TEST(OnlineBackendRun, AGrantFromTheOperatorIsGivenOnceInTheNextRunAndAGrantOfNo
 
     ASSERT_EQ(
         Admin({"--data-dir", Data(dir), "grant", id, "url_type=bonuspack&coins=5&stone=1&showMessage=1"}).exitCode, 0);
-    const auto granted = e2e::RunGame(dir, "", 60, {});
+    const auto granted = DrawnRun(dir, "granted.png");
     ASSERT_EQ(granted.result.exitCode, 0) << granted.result.err;
     EXPECT_EQ(granted.summary["coins"], coins + 5);
     EXPECT_EQ(granted.summary["goodies"]["stone"], stones + 1);
@@ -114,9 +154,11 @@ TEST(OnlineBackendRun, AGrantFromTheOperatorIsGivenOnceInTheNextRunAndAGrantOfNo
     EXPECT_EQ(reports[0]["params"]["success"], 1);
 
     // Granted once: the run after gives nothing more.
-    const auto after = e2e::RunGame(dir, "", 60, {});
+    const auto after = DrawnRun(dir, "after.png");
     EXPECT_EQ(after.summary["coins"], coins + 5);
     EXPECT_EQ(after.summary["goodies"]["stone"], stones + 1);
+    // The congratulation stands over the middle of the board only in the run that granted.
+    EXPECT_GT(ShareChanged(dir / "after.png", dir / "granted.png", kCongratulation), 0.5);
 
     ASSERT_EQ(Admin({"--data-dir", Data(dir), "grant", id, "url_type=bonuspack&coins=-5&showMessage=1"}).exitCode, 0);
     const auto nothing = e2e::RunGame(dir, "", 60, {});
