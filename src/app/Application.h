@@ -59,10 +59,12 @@ private:
     // After the dispatcher: its last callbacks may still queue work there.
     std::unique_ptr<engine::Fetcher> m_fetcher;
     std::unique_ptr<engine::Platform> m_platform;
+    // Outlives the scene: the objects' last calls at teardown still reach the game's seams and
+    // services.
+    GameHooks m_game;
     std::unique_ptr<engine::Scene> m_scene;
     engine::Engine m_engine;
     std::unique_ptr<engine::FrameLoop> m_loop;
-    GameHooks m_game;
     bool m_screenshotFailed = false;
 };
 

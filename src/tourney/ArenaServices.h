@@ -18,7 +18,7 @@ class ArenaServices final {
 public:
     // The platform keeps "arena.db" in the data folder and offers the match types of the
     // resource "tournament/matches"; TARVO_ARENA_SUBMISSION_FAILURES scripts failed submissions.
-    // The engine's dispatcher, platform and scene must outlive this.
+    // The engine's dispatcher and platform must outlive this; the scene may go first.
     // With a run seed the matches' seeds follow from it, so a scripted run plays the same matches every time.
     ArenaServices(engine::Engine& engine, std::optional<std::uint64_t> runSeed);
     // Unbinds the bridge and the audio manager's volume calls, so nothing reaches a platform that is gone.
