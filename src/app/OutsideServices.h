@@ -17,7 +17,8 @@ class OutsideServices final {
 public:
     // Analytics go to "analytics.jsonl" in the data folder; remote values come from the setting
     // "remoteConfigUrl" when it is set, else from "remote-config.json" in the config folder. The
-    // engine's platform, preferences, dispatcher, fetcher and scene must be set and outlive this.
+    // engine's platform, preferences, dispatcher, fetcher and scene must be set; all but the scene
+    // must outlive this.
     // The online backend keeps "backend.db" in the data folder; its poller sits on an object that
     // survives scene loads.
     explicit OutsideServices(engine::Engine& engine);
