@@ -171,7 +171,7 @@ GameWiring::GameWiring()
         .background = &m_background,
         .menus = &m_notBuilt,
         .aimControls = &m_notBuilt,
-        .pieceChart = &m_notBuilt,
+        .pieceChart = &m_pieceChart,
         .socialTourney = &m_socialTourney,
         .onlineRecord = &m_onlineRecord,
         .platform = &m_platform,

@@ -8,6 +8,7 @@
 #include "app/OutsideServices.h"
 #include "engine/Engine.h"
 #include "flow/SocialTourney.h"
+#include "flow/chart/PieceChartScreen.h"
 #include "play/BgMover.h"
 #include "play/GameSeams.h"
 #include "play/SavedGames.h"
@@ -59,6 +60,7 @@ private:
     ArenaMatchPlatform m_platform;
     InventoryGoodies m_goodies;
     SocialTourney m_socialTourney;
+    PieceChartScreen m_pieceChart;
     GameSeams m_seams;
 };
 

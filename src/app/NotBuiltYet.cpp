@@ -15,7 +15,6 @@ std::vector<std::string_view> NotBuiltYet::PartsServed(const GameSeams& seams) c
     };
     add(seams.menus, static_cast<const Menus*>(this), kMenus);
     add(seams.aimControls, static_cast<const AimControls*>(this), kAimControls);
-    add(seams.pieceChart, static_cast<const PieceChart*>(this), kPieceChart);
     return parts;
 }
 
@@ -154,16 +153,6 @@ void NotBuiltYet::DismissAimControls(GameManagerState& /*gm*/)
 void NotBuiltYet::AimSensitivityDone(GameManagerState& /*gm*/)
 {
     Missing(kAimControls);
-}
-
-void NotBuiltYet::OpenPieceChart(GameManagerState& /*gm*/, GameMode /*returnMode*/)
-{
-    Missing(kPieceChart);
-}
-
-void NotBuiltYet::TarvoChart(GameManagerState& /*gm*/)
-{
-    Missing(kPieceChart);
 }
 
 } // namespace tarvo

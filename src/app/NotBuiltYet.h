@@ -10,13 +10,12 @@
 
 namespace tarvo {
 
-class NotBuiltYet final : public Menus, public AimControls, public PieceChart {
+class NotBuiltYet final : public Menus, public AimControls {
 public:
     // Each part as the README's "What it does not do" names it.
     static constexpr std::string_view kMenus =
         "run its menus between games: the splash, the between-games screen, the high scores, the options page";
     static constexpr std::string_view kAimControls = "show the aim controls, nor adjust the aim's sensitivity";
-    static constexpr std::string_view kPieceChart = "show the piece chart";
 
     // The parts that the seams served here stand for, in the seams' order.
     std::vector<std::string_view> PartsServed(const GameSeams& seams) const;
@@ -48,9 +47,6 @@ public:
     void ShowAimControls(GameManagerState& gm) override;
     void DismissAimControls(GameManagerState& gm) override;
     void AimSensitivityDone(GameManagerState& gm) override;
-    // The chart is not opened: the game stays in the mode it is in.
-    void OpenPieceChart(GameManagerState& gm, GameMode returnMode) override;
-    void TarvoChart(GameManagerState& gm) override;
 
 private:
     void Missing(std::string_view part);

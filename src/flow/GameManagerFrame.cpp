@@ -169,6 +169,7 @@ void GameManager::display()
         DoBonus();
         break;
     case MODE_CHART:
+        DrawFrozenBoard();
         seams.pieceChart->TarvoChart(*this);
         break;
     case MODE_TOURNEYFINAL:

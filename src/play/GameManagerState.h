@@ -141,6 +141,13 @@ public:
     std::array<int, kCountedKinds> LastSeen{};
     std::array<TarvoSprite, kCountedKinds> LastSeenTarvoSprites;
     std::array<std::vector<std::unique_ptr<TarvoSprite>>, kCountedKinds> LastSeenLittleTarvoSprites;
+    // The piece chart's screen, made on first use: the object its pieces live under, its panel on the
+    // canvas with the background, the front background and a count for each of the seven rows.
+    engine::GameObject* TarvoChartScreen = nullptr;
+    engine::GameObject* TarvoChartPanel = nullptr;
+    engine::GameObject* TarvoChartBackground = nullptr;
+    engine::GameObject* TarvoChartFrontBackground = nullptr;
+    std::array<engine::GameObject*, kCountedKinds - 1> TarvoChartNumbers{};
 
     // Score.
     int Score = 0;

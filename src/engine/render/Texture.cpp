@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace engine {
 
@@ -21,6 +22,21 @@ bool ValidSize(int width, int height, std::size_t pixelCount)
     return true;
 }
 
+// Pixel index along an axis of `size` pixels, by the wrap.
+int Wrapped(int index, int size, TextureWrap wrap)
+{
+    if (wrap == TextureWrap::Clamp) {
+        return std::clamp(index, 0, size - 1);
+    }
+    const int wrapped = index % size;
+    return wrapped < 0 ? wrapped + size : wrapped;
+}
+
+float Channel(std::uint32_t argb, int shift)
+{
+    return static_cast<float>((argb >> shift) & 0xFFu);
+}
+
 } // namespace
 
 Texture::Texture(Key, int width, int height, std::vector<std::uint32_t> argb)
@@ -29,7 +45,8 @@ Texture::Texture(Key, int width, int height, std::vector<std::uint32_t> argb)
 {
 }
 
-std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const Color32> pixels)
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const Color32> pixels,
+                                             TextureSampling sampling)
 {
     if (!ValidSize(width, height, pixels.size())) {
         return nullptr;
@@ -39,7 +56,9 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<co
         const Color32 p = pixels[i];
         argb[i] = (std::uint32_t{p.a} << 24) | (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b;
     }
-    return std::make_shared<Texture>(Key{}, width, height, std::move(argb));
+    auto texture = std::make_shared<Texture>(Key{}, width, height, std::move(argb));
+    texture->m_sampling = sampling;
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromImage(const PixelImage& image)
@@ -53,6 +72,55 @@ std::shared_ptr<Texture> Texture::FromArgbPixels(int width, int height, std::vec
         return nullptr;
     }
     return std::make_shared<Texture>(Key{}, width, height, std::move(pixels));
+}
+
+Color32 Texture::Sample(float u, float v) const
+{
+    // Rows are stored from the top, texture coordinates grow upwards.
+    const float x = u * static_cast<float>(m_width) - 0.5f;
+    const float y = (1.0f - v) * static_cast<float>(m_height) - 0.5f;
+    const auto at = [this](int px, int py) {
+        return m_argb[static_cast<std::size_t>(Wrapped(py, m_height, m_sampling.wrap)) * m_width +
+                      Wrapped(px, m_width, m_sampling.wrap)];
+    };
+    const auto unpack = [](std::uint32_t argb) {
+        return Color32{static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+                       static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)};
+    };
+    if (m_sampling.filter == TextureFilter::Point) {
+        return unpack(at(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))));
+    }
+    const int x0 = static_cast<int>(std::floor(x));
+    const int y0 = static_cast<int>(std::floor(y));
+    const float fx = x - static_cast<float>(x0);
+    const float fy = y - static_cast<float>(y0);
+    const std::uint32_t p00 = at(x0, y0);
+    const std::uint32_t p10 = at(x0 + 1, y0);
+    const std::uint32_t p01 = at(x0, y0 + 1);
+    const std::uint32_t p11 = at(x0 + 1, y0 + 1);
+    const auto blend = [&](int shift) {
+        const float top = Channel(p00, shift) * (1.0f - fx) + Channel(p10, shift) * fx;
+        const float bottom = Channel(p01, shift) * (1.0f - fx) + Channel(p11, shift) * fx;
+        return static_cast<std::uint8_t>(std::lround(top * (1.0f - fy) + bottom * fy));
+    };
+    return {blend(16), blend(8), blend(0), blend(24)};
+}
+
+std::shared_ptr<Texture> Texture::Resampled(int width, int height) const
+{
+    if (width <= 0 || height <= 0) {
+        Log::Error("a texture cannot be resampled to ", width, "x", height);
+        return nullptr;
+    }
+    std::vector<Color32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int row = 0; row < height; ++row) {
+        const float v = 1.0f - (static_cast<float>(row) + 0.5f) / static_cast<float>(height);
+        for (int column = 0; column < width; ++column) {
+            const float u = (static_cast<float>(column) + 0.5f) / static_cast<float>(width);
+            pixels[static_cast<std::size_t>(row) * width + column] = Sample(u, v);
+        }
+    }
+    return FromPixels(width, height, pixels, m_sampling);
 }
 
 std::shared_ptr<Texture> Texture::FromPngFile(const std::filesystem::path& path)

@@ -12,13 +12,22 @@
 
 namespace engine {
 
+// How a texture is read between and beyond its pixels when it is drawn at another size.
+enum class TextureWrap { Repeat, Clamp };
+enum class TextureFilter { Point, Bilinear };
+struct TextureSampling {
+    TextureWrap wrap = TextureWrap::Repeat;
+    TextureFilter filter = TextureFilter::Point;
+};
+
 class Texture final : public std::enable_shared_from_this<Texture> {
     struct Key {};
 
 public:
     // pixels: width * height RGBA pixels, rows from the top. Null (with a log line) when the
     // sizes do not match or are not positive.
-    static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const Color32> pixels);
+    static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const Color32> pixels,
+                                               TextureSampling sampling = {});
     static std::shared_ptr<Texture> FromImage(const PixelImage& image);
     // pixels already packed as 0xAARRGGBB.
     static std::shared_ptr<Texture> FromArgbPixels(int width, int height, std::vector<std::uint32_t> pixels);
@@ -34,6 +43,14 @@ public:
     const std::vector<std::uint32_t>& ArgbPixels() const { return m_argb; }
     // Every pixel fully opaque: drawn without blending when its tint is opaque too.
     bool Opaque() const { return m_opaque; }
+    TextureSampling Sampling() const { return m_sampling; }
+
+    // The colour at texture coordinates (u, v), (0, 0) the bottom left corner and (1, 1) the top
+    // right, read by the texture's wrap and filter (pixel centres at (i + 0.5) / size).
+    Color32 Sample(float u, float v) const;
+    // The texture drawn anew at another size: each new pixel is the sample at its centre. Null
+    // (with a log line) for a size that is not positive.
+    std::shared_ptr<Texture> Resampled(int width, int height) const;
 
 private:
     int m_width;
@@ -41,6 +58,7 @@ private:
     std::uint64_t m_id;
     std::vector<std::uint32_t> m_argb;
     bool m_opaque;
+    TextureSampling m_sampling;
 };
 
 } // namespace engine
