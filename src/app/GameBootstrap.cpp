@@ -22,8 +22,10 @@
 #include "flow/ScoreSubmission.h"
 #include "flow/StoreAdSlider.h"
 #include "flow/TutorialManager.h"
+#include "play/CutSceneManager.h"
 #include "play/LevelLoader.h"
 #include "play/Timing.h"
+#include "play/animations/CutScenes.h"
 #include "player/PersistentObjects.h"
 #include "player/PlayerData.h"
 #include "services/AnalyticsComponent.h"
@@ -244,6 +246,11 @@ GameHooks BootstrapGame(engine::Engine& engine, const Options& options, const st
     scene.RegisterScene(std::string(ScoreSubmission::kLoadingScene), [&engine](engine::Scene& loaded) {
         PlacePersistentObjects(loaded, engine);
         loaded.CreateObject("Camera").AddComponent<engine::Camera>();
+    });
+    // Loaded beside the game scene, or on its own.
+    scene.RegisterScene(CutSceneManager::SCENE_NAME, [&engine](engine::Scene& loaded) {
+        PlacePersistentObjects(loaded, engine);
+        CutScenes::Build(loaded);
     });
     // A player starts at the start screen; scripted runs may go straight into a game.
     scene.LoadScene(options.skipStartScreen ? ArenaStartScreen::kGameSceneName : ArenaStartScreen::kSceneName);

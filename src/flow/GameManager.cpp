@@ -64,6 +64,7 @@ void GameManager::Awake()
         DrawingRoutines::Instance().BindScreen(services->screen);
         DeviceRotation::Bind(services);
     }
+    BindCutSceneDismissActions();
 }
 
 void GameManager::OnApplicationPause(bool paused)
@@ -96,6 +97,7 @@ void GameManager::OnDestroy()
     seams.onlineRecord->StopGrants(*this);
     DrawingRoutines::ResetInstance();
     DeviceRotation::Reset();
+    UnbindCutSceneDismissActions();
 }
 
 } // namespace tarvo

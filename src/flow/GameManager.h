@@ -489,6 +489,20 @@ public:
     // The title, the description and a line for each goodie (and the coins of "gold") given.
     void drawCongratsMessage(const DeepLinkParameters& parameters);
 
+    // ---- Cut scenes ---------------------------------------------------------------------------
+    // False: no cut scene is put into the game's flow.
+    static bool showOpeningAnimation() { return false; }
+    static bool showLosingAnimation() { return false; }
+    static bool showWinningAnimation() { return false; }
+    // True while the cut scene has not ended; once it has, its flags are cleared.
+    static bool handleCutSceneFlags();
+    // What each cut scene's end does; the cut-scene manager holds the first three for the game's
+    // controller while it lives. Every one clears the cut scene's flags.
+    void OnOpeningAnimationDismiss();
+    void OnLosingAnimationDismiss();
+    void OnWinningAnimationDismiss();
+    void OnRotationAnimationDismiss();
+
 private:
     void KeyInPlay(int key);
     void KeyInPause(int key);
@@ -503,6 +517,8 @@ private:
     void ShowTextEntryObjects(bool show);
     void ShowUnopenedAddress(std::string_view heading, const std::string& address);
     void ShowWhereToUpdate(std::string_view heading, const std::string& address);
+    void BindCutSceneDismissActions();
+    void UnbindCutSceneDismissActions();
 
     // The zoomed board window kept from the last zoomed layout, re-applied on applyOrthoLeftTop.
     engine::Vec2 m_zoomedOrthoLeftTop;

@@ -31,6 +31,8 @@ public:
     const std::string& Name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
     Scene& GetScene() const { return m_scene; }
+    // The name of the scene a root object was made in (children belong to their root's).
+    const std::string& SceneName() const { return m_sceneName; }
     GameObject* Parent() const { return m_parent; }
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return m_children; }
     // Moves it after its siblings, so it is drawn over them and in front for the pointer; a root
@@ -73,6 +75,7 @@ private:
     Scene& m_scene;
     std::string m_name;
     GameObject* m_parent;
+    std::string m_sceneName;
     bool m_active = true;
     bool m_destroyPending = false;
     std::vector<std::unique_ptr<GameObject>> m_children;

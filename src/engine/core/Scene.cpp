@@ -81,6 +81,9 @@ GameObject& Scene::CreateObject(const std::string& name, GameObject* parent)
 {
     auto object = std::make_unique<GameObject>(*this, name, parent);
     GameObject& created = *object;
+    if (!parent) {
+        created.m_sceneName = m_building.empty() ? m_currentScene : m_building;
+    }
     (parent ? parent->m_children : m_roots).push_back(std::move(object));
     return created;
 }
@@ -143,6 +146,25 @@ void Scene::LoadScene(const std::string& name)
         return;
     }
     m_pendingScene = name;
+}
+
+void Scene::LoadSceneAdditive(const std::string& name)
+{
+    if (!m_sceneBuilders.contains(name)) {
+        Log::Error("no scene named ", name);
+        return;
+    }
+    m_pendingAdditive.push_back(name);
+}
+
+void Scene::UnloadScene(const std::string& name)
+{
+    m_pendingUnload.push_back(name);
+}
+
+bool Scene::IsSceneLoaded(const std::string& name) const
+{
+    return name == m_currentScene || std::ranges::find(m_additiveScenes, name) != m_additiveScenes.end();
 }
 
 void Scene::MakePersistent(GameObject& object)
@@ -231,10 +253,38 @@ void Scene::EndOfFrame()
             DestroyNow(object->m_parent ? object->m_parent->m_children : m_roots, *object);
         }
     }
+    for (const std::string& name : std::exchange(m_pendingUnload, {})) {
+        if (std::erase(m_additiveScenes, name) == 0) {
+            continue;
+        }
+        std::vector<GameObject*> leaving;
+        for (const auto& root : m_roots) {
+            if (root->m_sceneName == name && std::ranges::find(m_persistent, root.get()) == m_persistent.end()) {
+                leaving.push_back(root.get());
+            }
+        }
+        for (GameObject* root : leaving) {
+            VisitTree(*root, [this](GameObject& each) { m_routines.StopOwnedBy(&each); });
+            DestroyNow(m_roots, *root);
+        }
+    }
     if (!m_pendingScene.empty()) {
         const std::string name = std::exchange(m_pendingScene, {});
         SwitchScene(name);
     }
+    for (const std::string& name : std::exchange(m_pendingAdditive, {})) {
+        if (!IsSceneLoaded(name)) {
+            m_additiveScenes.push_back(name);
+            BuildScene(name);
+        }
+    }
+}
+
+void Scene::BuildScene(const std::string& name)
+{
+    m_building = name;
+    m_sceneBuilders.at(name)(*this);
+    m_building.clear();
 }
 
 void Scene::SwitchScene(const std::string& name)
@@ -249,8 +299,9 @@ void Scene::SwitchScene(const std::string& name)
         VisitTree(*root, [this](GameObject& each) { m_routines.StopOwnedBy(&each); });
         DestroyNow(m_roots, *root);
     }
+    m_additiveScenes.clear();
     m_currentScene = name;
-    m_sceneBuilders.at(name)(*this);
+    BuildScene(name);
 }
 
 } // namespace engine

@@ -52,6 +52,12 @@ public:
     // Scene loads by name replace every object that is not persistent, at the end of the frame.
     void RegisterScene(const std::string& name, std::function<void(Scene&)> builder);
     void LoadScene(const std::string& name);
+    // Loads a scene beside the ones there are (at the end of the frame); its root objects belong
+    // to it, and unloading it destroys them. Loading one that is loaded already does nothing.
+    void LoadSceneAdditive(const std::string& name);
+    void UnloadScene(const std::string& name);
+    // The current scene or one loaded beside it (pending loads not yet).
+    bool IsSceneLoaded(const std::string& name) const;
     const std::string& CurrentSceneName() const { return m_currentScene; }
     // Keeps a root object (and its children) through scene loads.
     void MakePersistent(GameObject& object);
@@ -70,6 +76,7 @@ private:
     void EndOfFrame();
     void DestroyNow(std::vector<std::unique_ptr<GameObject>>& owner, GameObject& object);
     void SwitchScene(const std::string& name);
+    void BuildScene(const std::string& name);
 
     Time& m_time;
     Engine* m_engine = nullptr;
@@ -79,6 +86,11 @@ private:
     std::map<std::string, std::function<void(Scene&)>> m_sceneBuilders;
     std::string m_currentScene;
     std::string m_pendingScene;
+    std::vector<std::string> m_pendingAdditive;
+    std::vector<std::string> m_pendingUnload;
+    std::vector<std::string> m_additiveScenes;
+    // The scene whose builder runs: its root objects belong to it.
+    std::string m_building;
     bool m_destroyPending = false;
     // How often an object was switched on or off.
     std::uint64_t m_switches = 0;

@@ -27,6 +27,11 @@ void Animator::Play(const std::string& state, int layer, float normalizedTime)
     Pose(played);
 }
 
+void Animator::Sample(const std::string& state, float normalizedTime) const
+{
+    Pose({state, std::clamp(normalizedTime, 0.0f, 1.0f)});
+}
+
 std::string Animator::CurrentState(int layer) const
 {
     return layer >= 0 && static_cast<std::size_t>(layer) < m_layers.size()

@@ -25,6 +25,9 @@ public:
     // Plays a state on a layer from a normalised time (1 shows a clip's end at once). An unknown
     // state changes nothing.
     void Play(const std::string& state, int layer, float normalizedTime);
+    // Poses the object as a state shows at a normalised time, without playing it (a timeline drives
+    // it this way). An unknown state changes nothing.
+    void Sample(const std::string& state, float normalizedTime) const;
     // The state playing on a layer, empty when none is.
     std::string CurrentState(int layer) const;
     float NormalizedTime(int layer) const;
