@@ -45,6 +45,7 @@ engine::Tween ImageDOCrossfade::DOFrameAnimationImage(engine::Image& image, cons
                [&image, animationSprites](float value) {
                    image.SetTexture(animationSprites[FrameIndex(value, animationSprites.size())]);
                })
+        .SetEase(engine::Ease::Linear)
         .SetTarget(image.GetGameObject())
         .OnComplete(finish);
 }
