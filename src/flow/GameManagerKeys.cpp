@@ -215,6 +215,8 @@ void GameManager::KeyInPause(int code)
         break;
     case 'c':
         if (PauseMode == MODE_PLAYGAME) {
+            // The pause board would cover the chart: it goes while the chart is up.
+            ShowAllPauseObjects(false);
             seams.pieceChart->OpenPieceChart(*this, MODE_PAUSE);
         }
         break;

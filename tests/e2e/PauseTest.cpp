@@ -1,6 +1,6 @@
 // A game paused and answered by the keys and the focus, whole: the pause screen over the game,
-// the help and back, resuming, ending a game from the pause, quitting from the question, and the
-// board that keeps animating under the summary of a lost game.
+// the help and back, the piece chart and back, resuming, ending a game from the pause, quitting
+// from the question, and the board that keeps animating under the summary of a lost game.
 #include "E2eSupport.h"
 
 #include "engine/render/PixelImage.h"
@@ -29,6 +29,12 @@ int Count(const engine::PixelImage& image, engine::Rect r, const std::function<b
 bool Wood(engine::Color32 c)
 {
     return c.r > 170 && c.r < 240 && c.g > 110 && c.g < 190 && c.b > 60 && c.b < 140 && c.r > c.g && c.g > c.b;
+}
+
+// The piece chart's dark blue board.
+bool ChartBlue(engine::Color32 c)
+{
+    return c.b > c.r + 25 && c.b > c.g + 15 && c.r < 70;
 }
 
 bool Yellow(engine::Color32 c)
@@ -101,6 +107,34 @@ TEST(PauseRun, TheHelpFromThePauseGoesBackToItAndResumingReturnsToPlay)
     testsupport::TempDir back;
     const auto returned = e2e::RunGame(back, script, 240, kEasy);
     EXPECT_EQ(returned.summary["mode"], "MODE_PAUSE") << returned.summary.dump();
+}
+
+TEST(PauseRun, ThePieceChartFromThePauseShowsInItsPlaceAndGoesBackToIt)
+{
+    testsupport::TempDir dir;
+    const auto chart = dir / "chart.png";
+    const auto paused = dir / "paused.png";
+    // Pause; C opens the chart; Escape closes it; P resumes.
+    const std::string script = "100 key Escape\n160 key c\n220 key Escape\n300 key p\n";
+    const auto run = Drawn(dir, script, 340, "1280x720", {"200:" + chart.string(), "290:" + paused.string()});
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    EXPECT_EQ(run.summary["mode"], "MODE_PLAYGAME") << run.summary.dump();
+    EXPECT_EQ(run.summary["tarvos_used"], 0);
+    const auto shown = engine::LoadPngImage(chart);
+    const auto back = engine::LoadPngImage(paused);
+    ASSERT_TRUE(shown && back);
+    const engine::Rect middle{384, 216, 512, 288};
+    const int area = static_cast<int>(middle.width * middle.height);
+    // The chart, not the pause board over it; then the pause board whole again.
+    EXPECT_GT(Count(*shown, middle, ChartBlue), area / 2);
+    EXPECT_LT(Count(*shown, middle, Wood), area / 20);
+    EXPECT_GT(Count(*back, middle, Wood), area * 15 / 100);
+    EXPECT_LT(Count(*back, middle, ChartBlue), area / 20);
+    for (const int frames : {200, 290}) {
+        testsupport::TempDir at;
+        const auto part = e2e::RunGame(at, script, frames, kEasy);
+        EXPECT_EQ(part.summary["mode"], frames == 200 ? "MODE_CHART" : "MODE_PAUSE") << part.summary.dump();
+    }
 }
 
 TEST(PauseRun, TheGameScreensPauseButtonAndTheResumeButtonAreTappedWithoutAShot)

@@ -138,6 +138,10 @@ void PieceChartScreen::OnTarvoChartFinishedClick(GameManagerState& gm)
     }
     PieceChartBuild::Show(gm, false);
     gm.SetMode(gm.OldMode, Set_MODE_TO_OLD_MODE, MODE_POPUP_BEFORE_MENU);
+    if (gm.Mode == MODE_PAUSE) {
+        // The pause screen, put away while the chart was up, comes back as it was.
+        DrawingRoutines::Instance().ShowAllPauseObjects(true, gm);
+    }
     gm.MouseClick = false;
     gm.LastChar = 0;
 }

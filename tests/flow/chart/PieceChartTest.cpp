@@ -1,5 +1,6 @@
 // The piece chart over a game: the bars and counts for what the board holds, the small pictures'
-// scale, closing on Escape or Return, and poses that never draw from a match's stream.
+// scale, closing on Escape or Return, and poses that never draw from a match's stream, so that a
+// match deals the same boards whether or not the chart was looked at.
 #include "../NewGameFixture.h"
 
 #include "engine/input/KeyCodes.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -151,6 +154,40 @@ TEST_F(PieceChart, ThePosesNeverDrawFromAMatchsStream)
         gm.display();
     }
     EXPECT_EQ(matchDraws, 0);
+}
+
+TEST_F(PieceChart, LookingAtItDuringASeededMatchLeavesTheMatchsNextBoardAsItWas)
+{
+    // What the match deals after a game's start: the next level's board and the pieces in hand.
+    const auto nextBoard = [this](bool lookAtTheChart) {
+        std::mt19937 stream{2024u};
+        RandomGenerator::SetMatchSource(
+            [&stream](int min, int max) { return min + static_cast<int>(stream() % static_cast<unsigned>(max - min)); });
+        StartGame(DIFF_EASY);
+        // Some shots since each kind was last fired, so that the bars have pictures to pose.
+        gm.LastSeen = {3, 1, 4, 1, 5, 9, 2, 0};
+        if (lookAtTheChart) {
+            gm.keyup('c');
+            EXPECT_EQ(gm.Mode, MODE_CHART);
+            for (int frame = 0; frame < 20; ++frame) {
+                gm.display();
+            }
+            gm.LastChar = engine::key::Escape;
+            gm.display();
+            EXPECT_EQ(gm.Mode, MODE_PLAYGAME);
+        }
+        gm.nextLevel();
+        std::vector<int> dealt;
+        for (const auto& column : gm.MapValue) {
+            dealt.insert(dealt.end(), column.begin(), column.end());
+        }
+        dealt.push_back(gm.CurrentTarvo.type);
+        dealt.push_back(gm.VatorTarvo.type);
+        RandomGenerator::SetMatchSource({});
+        return dealt;
+    };
+    const std::vector<int> unseen = nextBoard(false);
+    EXPECT_EQ(nextBoard(true), unseen);
 }
 
 } // namespace
