@@ -97,15 +97,19 @@ TEST_F(RuntimeMuterTest, ASequenceThatPlaysByItselfStartsWithItsNamedTrackSilent
 
 TEST_F(RuntimeMuterTest, TheUnmuteRoutineGoesWithItsObject)
 {
+    const std::size_t before = scene.Routines().Count();
     engine::GameObject& object = scene.CreateObject("Doomed");
     auto& player = object.AddComponent<engine::PlayableDirector>();
     player.playableAsset = director->playableAsset;
     auto& silencer = object.AddComponent<RuntimeMuter>();
     silencer.trackName = "Sign";
     Run(0.5);
+    ASSERT_EQ(scene.Routines().Count(), before + 1);
     scene.Destroy(object);
+    Run(0.1);
+    // The waiting unmute went with the muter: nothing is left to run on it at 2 s.
+    EXPECT_EQ(scene.Routines().Count(), before);
     Run(3.0);
-    // Nothing ran on the destroyed muter: the scene's routines are empty of it.
     EXPECT_EQ(scene.Find("Doomed"), nullptr);
 }
 
