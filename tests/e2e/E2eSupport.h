@@ -8,12 +8,14 @@
 #include "support/RunTarvo.h"
 #include "support/TempDir.h"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -137,6 +139,40 @@ inline long PieceColours(const engine::PixelImage& image, engine::Rect board, in
     }
     const int pieceArea = static_cast<int>(board.width / static_cast<float>(columns + 1));
     return std::ranges::count_if(bins, [&](int count) { return count > pieceArea * pieceArea / 4; });
+}
+
+// A window a screen is checked in, for tests run in a wide and in a tall one.
+struct ScreenCase {
+    const char* name;
+    int width;
+    int height;
+
+    std::string Size() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+inline const std::array<ScreenCase, 2> kWideAndTall{{{"Landscape", 1280, 720}, {"Portrait", 720, 1280}}};
+// The test's name for its window.
+inline std::string ScreenCaseName(const ::testing::TestParamInfo<ScreenCase>& info)
+{
+    return info.param.name;
+}
+
+// How many pixels of the rectangle the predicate picks.
+inline int CountPixels(const engine::PixelImage& image, engine::Rect r,
+                       const std::function<bool(engine::Color32)>& wanted)
+{
+    int count = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+            count += wanted(image.At(x, y)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The piece chart's dark blue board (bluer than the wall's grey-blue stones).
+inline bool ChartBlue(engine::Color32 c)
+{
+    return c.b * 10 > c.r * 18 && c.b > c.g + 15 && c.r < 48;
 }
 
 // Every background picture is light and soft: no piece, panel, flame or shadow looks like it.

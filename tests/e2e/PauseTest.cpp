@@ -7,34 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace {
 
 const std::vector<std::string> kEasy{"difficulty=1", "TutorialCompleted=1", "MagicFrequency=0"};
 
-int Count(const engine::PixelImage& image, engine::Rect r, const std::function<bool(engine::Color32)>& wanted)
-{
-    int count = 0;
-    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
-        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
-            count += wanted(image.At(x, y)) ? 1 : 0;
-        }
-    }
-    return count;
-}
-
 // The pause board's light wood.
 bool Wood(engine::Color32 c)
 {
     return c.r > 170 && c.r < 240 && c.g > 110 && c.g < 190 && c.b > 60 && c.b < 140 && c.r > c.g && c.g > c.b;
-}
-
-// The piece chart's dark blue board.
-bool ChartBlue(engine::Color32 c)
-{
-    return c.b > c.r + 25 && c.b > c.g + 15 && c.r < 70;
 }
 
 bool Yellow(engine::Color32 c)
@@ -55,23 +37,16 @@ e2e::Run Drawn(const testsupport::TempDir& dir, const std::string& script, long 
     return e2e::RunTarvoHeadless(dir, script, frames, prefs, "7", {.intoGame = true, .draw = true, .extraArgs = args});
 }
 
-struct ScreenCase {
-    const char* name;
-    int width;
-    int height;
-};
-
-class PauseScreen : public ::testing::TestWithParam<ScreenCase> {};
+class PauseScreen : public ::testing::TestWithParam<e2e::ScreenCase> {};
 
 TEST_P(PauseScreen, EscapePausesAGameOnItsWoodenScreenAndPResumesIt)
 {
-    const ScreenCase& c = GetParam();
+    const e2e::ScreenCase& c = GetParam();
     testsupport::TempDir dir;
     const auto paused = dir / "paused.png";
     const auto played = dir / "played.png";
-    const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
     const auto run =
-        Drawn(dir, "100 key Escape\n200 key p\n", 260, size, {"180:" + paused.string(), "259:" + played.string()});
+        Drawn(dir, "100 key Escape\n200 key p\n", 260, c.Size(), {"180:" + paused.string(), "259:" + played.string()});
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     EXPECT_EQ(run.summary["mode"], "MODE_PLAYGAME") << run.summary.dump();
     EXPECT_EQ(run.result.err.find("tarvo error"), std::string::npos) << run.result.err;
@@ -83,14 +58,12 @@ TEST_P(PauseScreen, EscapePausesAGameOnItsWoodenScreenAndPResumesIt)
     // The board across the middle, and the yellow title in its top part.
     const engine::Rect middle{w * 0.3f, h * 0.3f, w * 0.4f, h * 0.4f};
     const engine::Rect top{w * 0.3f, h * 0.05f, w * 0.4f, h * 0.2f};
-    EXPECT_GT(Count(*pause, middle, Wood), static_cast<int>(middle.width * middle.height * 0.15f));
-    EXPECT_GT(Count(*pause, top, Yellow), 500);
-    EXPECT_LT(Count(*play, middle, Wood), static_cast<int>(middle.width * middle.height * 0.05f));
+    EXPECT_GT(e2e::CountPixels(*pause, middle, Wood), static_cast<int>(middle.width * middle.height * 0.15f));
+    EXPECT_GT(e2e::CountPixels(*pause, top, Yellow), 500);
+    EXPECT_LT(e2e::CountPixels(*play, middle, Wood), static_cast<int>(middle.width * middle.height * 0.05f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pause, PauseScreen,
-                         ::testing::Values(ScreenCase{"Landscape", 1280, 720}, ScreenCase{"Portrait", 720, 1280}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pause, PauseScreen, ::testing::ValuesIn(e2e::kWideAndTall), e2e::ScreenCaseName);
 
 TEST(PauseRun, TheHelpFromThePauseGoesBackToItAndResumingReturnsToPlay)
 {
@@ -126,10 +99,10 @@ TEST(PauseRun, ThePieceChartFromThePauseShowsInItsPlaceAndGoesBackToIt)
     const engine::Rect middle{384, 216, 512, 288};
     const int area = static_cast<int>(middle.width * middle.height);
     // The chart, not the pause board over it; then the pause board whole again.
-    EXPECT_GT(Count(*shown, middle, ChartBlue), area / 2);
-    EXPECT_LT(Count(*shown, middle, Wood), area / 20);
-    EXPECT_GT(Count(*back, middle, Wood), area * 15 / 100);
-    EXPECT_LT(Count(*back, middle, ChartBlue), area / 20);
+    EXPECT_GT(e2e::CountPixels(*shown, middle, e2e::ChartBlue), area / 2);
+    EXPECT_LT(e2e::CountPixels(*shown, middle, Wood), area / 20);
+    EXPECT_GT(e2e::CountPixels(*back, middle, Wood), area * 15 / 100);
+    EXPECT_LT(e2e::CountPixels(*back, middle, e2e::ChartBlue), area / 20);
     for (const int frames : {200, 290}) {
         testsupport::TempDir at;
         const auto part = e2e::RunGame(at, script, frames, kEasy);
@@ -171,7 +144,7 @@ TEST(PauseRun, TheEndGameQuestionEndsTheGameAndItsSummaryFollows)
     const auto image = engine::LoadPngImage(summary);
     ASSERT_TRUE(image);
     // "GAME SUMMARY" in yellow at the top of its card.
-    EXPECT_GT(Count(*image, {480, 70, 320, 70}, Yellow), 800);
+    EXPECT_GT(e2e::CountPixels(*image, {480, 70, 320, 70}, Yellow), 800);
 }
 
 TEST(PauseRun, TheQuitQuestionFromTheKeysLeavesTheGame)

@@ -161,8 +161,9 @@ TEST_F(PieceChart, LookingAtItDuringASeededMatchLeavesTheMatchsNextBoardAsItWas)
     // What the match deals after a game's start: the next level's board and the pieces in hand.
     const auto nextBoard = [this](bool lookAtTheChart) {
         std::mt19937 stream{2024u};
-        RandomGenerator::SetMatchSource(
-            [&stream](int min, int max) { return min + static_cast<int>(stream() % static_cast<unsigned>(max - min)); });
+        RandomGenerator::SetMatchSource([&stream](int min, int max) {
+            return min + static_cast<int>(stream() % static_cast<unsigned>(max - min));
+        });
         StartGame(DIFF_EASY);
         // Some shots since each kind was last fired, so that the bars have pictures to pose.
         gm.LastSeen = {3, 1, 4, 1, 5, 9, 2, 0};
