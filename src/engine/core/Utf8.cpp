@@ -128,4 +128,19 @@ std::string Printable(std::string_view text)
     return kept;
 }
 
+std::optional<std::u32string> CodePoints(std::string_view text)
+{
+    std::u32string points;
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t value = 0;
+        const std::size_t length = Decode(text, at, value);
+        if (length == 0) {
+            return std::nullopt;
+        }
+        points.push_back(value);
+        at += length;
+    }
+    return points;
+}
+
 } // namespace engine::utf8

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,8 @@ void Append(std::string& text, char32_t codePoint);
 // The printable code points of the text: controls (below U+0020, U+007F to U+009F) and malformed
 // bytes are left out.
 std::string Printable(std::string_view text);
+// The code points of a well-formed text; none when any byte is malformed (overlong forms and
+// surrogates included).
+std::optional<std::u32string> CodePoints(std::string_view text);
 
 } // namespace engine::utf8

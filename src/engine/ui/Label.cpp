@@ -31,9 +31,15 @@ void Label::Draw(Renderer& renderer, const CameraView& /*view*/)
         }
         const TextStyle probe{static_cast<int>(std::lround(std::min(size, kLargestSize))), m_bold, m_color, m_align};
         const Vec2 measured = renderer.MeasureText(m_text, probe);
+        // Smaller still when it is too wide, or when its lines are too many for the height.
+        float fit = 1.0f;
         if (measured.x > box.width && measured.x > 0.0f) {
-            size *= box.width / measured.x;
+            fit = box.width / measured.x;
         }
+        if (m_text.find('\n') != std::string::npos && measured.y > box.height && measured.y > 0.0f) {
+            fit = std::min(fit, box.height / measured.y);
+        }
+        size *= fit;
     }
     if (!(size >= 1.0f)) {
         return;

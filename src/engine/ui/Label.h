@@ -17,7 +17,8 @@ public:
     void SetText(std::string text) { m_text = std::move(text); }
     Color GetColor() const { return m_color; }
     void SetColor(Color color) { m_color = color; }
-    // Pixels; 0 fits the text to its rectangle (as large as its height allows, smaller if too wide).
+    // Pixels; 0 fits the text to its rectangle (as large as its height allows, smaller if too wide
+    // or if its lines are too many).
     float FontSize() const { return m_fontSize; }
     void SetFontSize(float pixels) { m_fontSize = pixels; }
     bool Bold() const { return m_bold; }
