@@ -172,7 +172,7 @@ GameWiring::GameWiring()
         .goodies = &m_goodies,
         .background = &m_background,
         .menus = &m_notBuilt,
-        .aimControls = &m_notBuilt,
+        .aimControls = &m_aimControls,
         .pieceChart = &m_pieceChart,
         .socialTourney = &m_socialTourney,
         .onlineRecord = &m_onlineRecord,

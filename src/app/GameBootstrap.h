@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/NotBuiltYet.h"
 #include "app/OutsideServices.h"
+#include "flow/AimControlsScreen.h"
 #include "engine/Engine.h"
 #include "flow/SocialTourney.h"
 #include "flow/chart/PieceChartScreen.h"
@@ -61,6 +62,7 @@ private:
     InventoryGoodies m_goodies;
     SocialTourney m_socialTourney;
     PieceChartScreen m_pieceChart;
+    GameAimControls m_aimControls;
     GameSeams m_seams;
 };
 

@@ -14,7 +14,6 @@ std::vector<std::string_view> NotBuiltYet::PartsServed(const GameSeams& seams) c
         }
     };
     add(seams.menus, static_cast<const Menus*>(this), kMenus);
-    add(seams.aimControls, static_cast<const AimControls*>(this), kAimControls);
     return parts;
 }
 
@@ -46,11 +45,6 @@ void NotBuiltYet::ShowSplashScreen(GameManagerState& /*gm*/)
 }
 
 void NotBuiltYet::HighScoreScreenBetweenGames(GameManagerState& /*gm*/)
-{
-    Missing(kMenus);
-}
-
-void NotBuiltYet::HandlePrefsPage(GameManagerState& /*gm*/)
 {
     Missing(kMenus);
 }
@@ -133,26 +127,6 @@ bool NotBuiltYet::LeftMenuOpen(const GameManagerState& /*gm*/) const
 bool NotBuiltYet::StartNewGameButtonShown(const GameManagerState& /*gm*/) const
 {
     return false;
-}
-
-bool NotBuiltYet::AimControlsShown(const GameManagerState& /*gm*/) const
-{
-    return false;
-}
-
-void NotBuiltYet::ShowAimControls(GameManagerState& /*gm*/)
-{
-    Missing(kAimControls);
-}
-
-void NotBuiltYet::DismissAimControls(GameManagerState& /*gm*/)
-{
-    Missing(kAimControls);
-}
-
-void NotBuiltYet::AimSensitivityDone(GameManagerState& /*gm*/)
-{
-    Missing(kAimControls);
 }
 
 } // namespace tarvo

@@ -10,12 +10,11 @@
 
 namespace tarvo {
 
-class NotBuiltYet final : public Menus, public AimControls {
+class NotBuiltYet final : public Menus {
 public:
     // Each part as the README's "What it does not do" names it.
     static constexpr std::string_view kMenus =
-        "run its menus between games: the splash, the between-games screen, the high scores, the options page";
-    static constexpr std::string_view kAimControls = "show the aim controls, nor adjust the aim's sensitivity";
+        "run its menus between games: the splash, the between-games screen, the high scores";
 
     // The parts that the seams served here stand for, in the seams' order.
     std::vector<std::string_view> PartsServed(const GameSeams& seams) const;
@@ -25,7 +24,6 @@ public:
     void BetweenGames(GameManagerState& gm) override;
     void ShowSplashScreen(GameManagerState& gm) override;
     void HighScoreScreenBetweenGames(GameManagerState& gm) override;
-    void HandlePrefsPage(GameManagerState& gm) override;
     // What the keys ask of the menus: nothing is shown, nothing answers.
     void SetCurrentMenu(GameManagerState& gm, MenuScreen menu) override;
     int OptionMenuIndex(const GameManagerState& gm) const override;
@@ -43,10 +41,6 @@ public:
     void PressStartNewGame(GameManagerState& gm) override;
     void DrawAfterGameLeaderboard(GameManagerState& gm) override;
     void OnLeaderboardPlayButtonClick(GameManagerState& gm) override;
-    bool AimControlsShown(const GameManagerState& gm) const override;
-    void ShowAimControls(GameManagerState& gm) override;
-    void DismissAimControls(GameManagerState& gm) override;
-    void AimSensitivityDone(GameManagerState& gm) override;
 
 private:
     void Missing(std::string_view part);

@@ -4,6 +4,7 @@
 #include "economy/RemoteConfigJson.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextFormat.h"
 #include "engine/core/Time.h"
 #include "services/AnalyticsComponent.h"
 
@@ -173,6 +174,16 @@ TARVO_REMOTE_CONFIG_READ(std::int64_t, getValueLong, GetLong)
 TARVO_REMOTE_CONFIG_READ(bool, getValueBoolean, GetBoolean)
 TARVO_REMOTE_CONFIG_READ(double, getValueDouble, GetDouble)
 #undef TARVO_REMOTE_CONFIG_READ
+
+std::string RemoteConfigSettings::FormattedValue(const std::string& key, const std::vector<std::string>& values)
+{
+    if (auto filled = engine::FormatIndexed(getValueString(key), values)) {
+        return *std::move(filled);
+    }
+    engine::Log::Warn("remote config: the text of ", key, " does not fit its values; the built-in one is used");
+    const std::string builtIn = DefaultFor<std::string>(key, "FormattedValue");
+    return engine::FormatIndexed(builtIn, values).value_or(builtIn);
+}
 
 template <class T> T RemoteConfigSettings::Read(const char* key)
 {

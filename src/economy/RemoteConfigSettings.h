@@ -48,6 +48,9 @@ public:
     static engine::Routine WaitForFetch(bool appUpdatedOrNewlyInstalled, const engine::Time& time);
 
     std::string getValueString(const std::string& key);
+    // The text of a key with its numbered fields filled; a remote text whose fields do not fit
+    // the values gives way (logged) to the built-in one.
+    std::string FormattedValue(const std::string& key, const std::vector<std::string>& values);
     std::int64_t getValueLong(const std::string& key);
     bool getValueBoolean(const std::string& key);
     double getValueDouble(const std::string& key);

@@ -27,7 +27,6 @@ using DialogKit::Box;
 
 constexpr engine::Color kBackdrop{0.0f, 0.0f, 0.0f, 145.0f / 256.0f};
 constexpr engine::Color kScreenBackdrop{0.05f, 0.08f, 0.2f, 0.92f};
-constexpr engine::Color kField{0.1f, 0.06f, 0.02f, 0.9f};
 constexpr int kMaxNameBytes = 512;
 
 engine::GameObject& Hidden(engine::GameObject& object)
@@ -43,22 +42,6 @@ void OnClick(const DialogKit::WoodButton& button, std::function<void()> action)
 }
 
 // A one-line text field on a dark strip, its text in a label.
-engine::InputField& Field(engine::GameObject& parent, const std::string& name, Box box, int order)
-{
-    engine::Image& strip = DialogKit::Tint(parent, name, kField, order);
-    auto& rect = *strip.GetGameObject().GetComponent<engine::RectTransform>();
-    rect.anchorMin = box.min;
-    rect.anchorMax = box.max;
-    auto& field = strip.GetGameObject().AddComponent<engine::InputField>();
-    field.SetNavigable(false);
-    engine::Label& text = DialogKit::Text(strip.GetGameObject(), name + "Text", {{0.04f, 0.1f}, {0.96f, 0.9f}}, "",
-                                          DialogKit::kCream, order + 1, engine::TextAlign::Left);
-    text.SetRaycastTarget(false);
-    field.SetTextComponent(&text);
-    field.SetCharacterLimit(kMaxNameBytes);
-    return field;
-}
-
 void BuildInfoWindows(GameManager& gm, GameDialogs& d)
 {
     const int order = GameDialogs::kInfoOrder;
@@ -197,7 +180,8 @@ void BuildTextEntryWindow(GameManager& gm, GameDialogs& d)
                                            DialogKit::kYellow, order + 2);
     d.NewTextEntryMessage = &DialogKit::Text(*board.object, "NewTextEntryMessage", {{0.08f, 0.6f}, {0.92f, 0.76f}}, "",
                                              DialogKit::kCream, order + 2);
-    d.NewTextEntryInput = &Field(*board.object, "NewTextEntryInput", {{0.08f, 0.38f}, {0.92f, 0.56f}}, order + 2);
+    d.NewTextEntryInput = &DialogKit::Field(*board.object, "NewTextEntryInput", {{0.08f, 0.38f}, {0.92f, 0.56f}}, order + 2,
+                                            kMaxNameBytes);
     d.NewTextEntryOkButton =
         DialogKit::Button(*board.object, "NewTextEntryOkButton", {{0.55f, 0.08f}, {0.9f, 0.3f}}, "OK", order + 2);
     d.NewTextEntryCancelButton = DialogKit::Button(*board.object, "NewTextEntryCancelButton",
@@ -254,7 +238,7 @@ void BuildTextEntryScreen(GameManager& gm, GameDialogs& d)
         &DialogKit::Text(panel, "TextEntryTitle", {{0.0f, 0.8f}, {1.0f, 1.0f}}, "", DialogKit::kYellow, order + 1);
     d.TextEntryMessageLabel =
         &DialogKit::Text(panel, "TextEntryMessage", {{0.0f, 0.62f}, {1.0f, 0.78f}}, "", DialogKit::kCream, order + 1);
-    d.TextEntryInput = &Field(panel, "TextEntryInput", {{0.05f, 0.38f}, {0.95f, 0.56f}}, order + 1);
+    d.TextEntryInput = &DialogKit::Field(panel, "TextEntryInput", {{0.05f, 0.38f}, {0.95f, 0.56f}}, order + 1, kMaxNameBytes);
     d.TextEntryOkButton =
         DialogKit::Button(panel, "TextEntryOkButton", {{0.55f, 0.05f}, {0.9f, 0.28f}}, "OK", order + 1);
     d.TextEntryCancelButton =

@@ -13,11 +13,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 class Input;
+class Label;
 class Selectable;
+class Toggle;
 } // namespace engine
 
 namespace tarvo {
@@ -390,6 +393,32 @@ public:
     // "Off", "SFX", "Music" or "SFX + Music".
     std::string getSoundValueText() const;
 
+    // ---- Popups before the menu and the first-run screens -----------------------------------
+    // The beta testers' welcome over the screen (nothing in the game's flow opens it).
+    void showBetaWelcome();
+    void OnBetaWelcomePlayButtonPressed();
+    void OnPopUpDidNotFillInfoOKPressed();
+    // A name or e-mail field missing, empty, or holding only the zero-width space an empty field
+    // of rich text keeps.
+    bool isBetaEmailOrNameInputEmpty() const;
+    static bool validateEmail(std::string_view email);
+    // A popup goes up in front of the menu (the action shows it) or comes down (the action goes on).
+    void showPopupBeforeMenu(const std::function<void()>& action);
+    void hidePopupBeforeMenu(const std::function<void(GameManager&)>& action);
+    void OnClaimSevenDayReward();
+    // The feedback forms, filled with who the player is, and the sibling game's banner.
+    void OnReportBugClicked();
+    void OnFeatureRequestClicked();
+    void OnSendGeneralInputClicked();
+    void OnTarvoKeplowCrossSellBannerClicked();
+    // The form's address (a remote key) filled with the player's id, e-mail and name, each escaped
+    // for a link, and the kind of feedback.
+    static std::string FeedbackFormLink(const std::string& formKey, std::string_view kind);
+    // The step that prepares the menu's popups (nothing in the game's flow runs it).
+    void popupsBeforeMenu();
+    // Opens a web or mail link through the system's opener; false when refused.
+    bool OpenUrl(const std::string& url);
+
     // ---- Pause and the preference handlers -----------------------------------------------------
     int PauseMenuIndex() const { return pauseMenuIndex; }
     // Wraps round the pause menu's labels and highlights the one at the index.
@@ -461,6 +490,29 @@ public:
     void OnPrefsOkButtonClick();
     // The game speed one step up or down from `speed` (the step grows tenfold with each decade).
     static float GameSpeedStep(float speed, bool up);
+    // The older preferences page's texts, buttons and toggles (PrefsPage builds and draws them).
+    engine::Label* PrefsVolumeText = nullptr;
+    engine::Label* PrefsSoundToggleButtonText = nullptr;
+    engine::Label* PrefsGameSpeedText = nullptr;
+    engine::Label* PrefsMagicTarvoFrequencyText = nullptr;
+    engine::Label* PrefsFrameDelayTextText = nullptr;
+    ButtonExt* VolumeUpButton = nullptr;
+    ButtonExt* VolumeDownButton = nullptr;
+    ButtonExt* PrefsOkButton = nullptr;
+    engine::Toggle* ReverbEffectToggle = nullptr;
+    engine::Toggle* PrefPlayerStatsWarn = nullptr;
+    engine::Toggle* PrefsAskAboutCheeseToggle = nullptr;
+    engine::Toggle* PrefsEvilJourneyToggle = nullptr;
+    engine::Toggle* PrefsShowPauseSignToggle = nullptr;
+    engine::Toggle* PrefsNoDongToggle = nullptr;
+    engine::Toggle* PrefsDangerFlashToggle = nullptr;
+    engine::Toggle* PrefsNoChildAimerToggle = nullptr;
+    engine::Toggle* PrefsShowTarvoGearToggle = nullptr;
+    engine::Toggle* PrefsAlwaysPlayPleaseToggle = nullptr;
+    engine::Toggle* PrefsUseBkg7Toggle = nullptr;
+    engine::Toggle* PrefsAutoUseBigSmallTarvoGraphicsToggle = nullptr;
+    engine::Toggle* PrefsUseBigTarvoGraphicsToggle = nullptr;
+    engine::Toggle* PrefsUseSmallTarvoGraphicsToggle = nullptr;
 
     // ---- Keyboard ------------------------------------------------------------------------------
     // One watched key released in this frame (or pressed for a button), handled by the mode.

@@ -1,5 +1,6 @@
 // The controller's per-frame loop: keys, re-layout on a change of screen, and the mode dispatch.
 #include "flow/GameManager.h"
+#include "flow/PrefsPage.h"
 
 #include "audio/AudioClipExtension.h"
 #include "audio/AudioManager.h"
@@ -134,7 +135,7 @@ void GameManager::display()
         DoMessage();
         break;
     case MODE_OPTIONS:
-        seams.menus->HandlePrefsPage(*this);
+        PrefsPage::Instance().HandlePrefsPage(*this);
         break;
     case MODE_QUITTING:
         if (engine::Engine* services = GetScene().GetEngine(); services && services->platform) {

@@ -3,6 +3,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/GameSounds.h"
+#include "play/DrawingRoutines.h"
 #include "player/PlayerData.h"
 #include "services/AnalyticsComponent.h"
 
@@ -191,6 +192,7 @@ void GameManager::OnPrefsTexFilterLinearToggleValueChanged(bool /*on*/)
 void GameManager::OnPrefsOkButtonClick()
 {
     Click();
+    DrawingRoutines::Instance().ShowPrefsObjectsContainer(false, *this);
     if (OldMode == MODE_OPTIONS) {
         SetMode(MODE_PLAYGAME, DONT_SET_OLD_MODE, MODE_PLAYGAME);
     } else {

@@ -1,5 +1,7 @@
 // Start-up: the title mode, the wait for remote configuration, the forced update and privacy
 // branches, the controller's initialisation, and the last step (clock, seed, first game).
+#include "audio/AudioManager.h"
+#include "audio/GameSounds.h"
 #include "economy/RemoteConfigSettings.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -80,9 +82,11 @@ void GameManager::showPrivacyPolicyOptIn()
 
 void GameManager::OnPrivacyPolicyPlayButtonPressed()
 {
+    // A second press in the same frame finds the game started.
     if (initGameManagerStarted) {
         return;
     }
+    PlayEffect(&AudioManager::SOUND_CLICK);
     PlayerData::AcceptedPrivacyPolicy.Set(true);
     PlayerData::LastPrivacyPolicyAcceptedDate.Set(DateTime::FromTimePoint(GetScene().GetTime().UtcNow()));
     StartScreenPanels::HidePrivacyOptIn(*this);

@@ -129,6 +129,8 @@ void DrawingRoutines::DrawDangerBar(GameManagerState& gm)
         }
     }
     gm.FlashDangerBar(!quiet);
+    // The character's picture follows the chosen character and the piece set in use.
+    GameScreen::Objects(gm).TopBarDangerBarTarvo.image->SetTexture(gm.FirstPictureOf(gm.DangerBarCharacter, 0));
 
     const Timing& timing = Timing::Instance();
     float speed = PlayerData::GameSpeed();
@@ -154,6 +156,9 @@ void DrawingRoutines::positionDangerBarLiquidAndTarvo(GameManagerState& gm)
     // look as a rectangle f as wide, without scaling the picture every frame.
     o.TopBarDangerBarLiquidRect.rect->sizeDelta = {kLiquidWidth, kLiquidHeight};
     o.TopBarDangerBarLiquidRect.image->SetFillAmount(f);
+    // The player's character rides the liquid's edge.
+    o.TopBarDangerBarTarvo.rect->anchoredPosition = {
+        o.TopBarDangerBarLiquidRect.rect->anchoredPosition.x + kLiquidWidth * f, 0.0f};
 }
 
 void DrawingRoutines::DrawWall(GameManagerState& gm)

@@ -400,6 +400,11 @@ void DrawingRoutines::PlaceTopAndBottomBar(GameManagerState& gm, float barWidth)
     liquid.anchorMax = {0.0f, 0.5f};
     liquid.pivot = {0.0f, 0.5f};
     liquid.anchoredPosition = {(kTopBarDangerSlot.x - 317.0f) * 0.5f, 0.0f};
+    engine::RectTransform& rider = *o.TopBarDangerBarTarvo.rect;
+    rider.anchorMin = {0.0f, 0.5f};
+    rider.anchorMax = {0.0f, 0.5f};
+    rider.pivot = {0.5f, 0.5f};
+    rider.sizeDelta = {kTopBarDangerSlot.y * 0.9f, kTopBarDangerSlot.y * 0.9f};
     positionDangerBarLiquidAndTarvo(gm);
 
     // 2. The wood buttons in the bar under the board (portrait; landscape has the pause button).

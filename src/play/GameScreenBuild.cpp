@@ -223,6 +223,11 @@ void Build(GameManagerState& gm, GameScreenObjects& o)
               ScreenPicture::DangerLiquid, {SortingLayer::Bonus, 1});
     b.Picture(o.TopBarDangerBarFrame, "TopBarDangerBarFrame", *o.TopBarDangerMeter.object, ScreenPicture::DangerFrame,
               kPanelTop);
+    const ScreenRect rider = b.Rect("TopBarDangerBarTarvo", *o.TopBarDangerMeter.object);
+    o.TopBarDangerBarTarvo = {rider.object, rider.rect, &rider.object->AddComponent<engine::Image>(),
+                              ScreenPicture::Background};
+    o.TopBarDangerBarTarvo.image->SetSortingLayer(kPanelTop.layer);
+    o.TopBarDangerBarTarvo.image->SetSortingOrder(kPanelTop.order + 1);
     b.Picture(o.LevelBar, "LevelBar", c, ScreenPicture::WoodBar, kPanel);
 
     b.Picture(o.NewPauseButtonRT, "NewPauseButtonRT", safe, ScreenPicture::WoodButtonPause, kPanelTop);

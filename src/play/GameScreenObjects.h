@@ -122,6 +122,8 @@ struct GameScreenObjects {
     ScreenRect TopBarDangerMeter;
     ScreenImage TopBarDangerBarLiquidRect;
     ScreenImage TopBarDangerBarFrame;
+    // The player's character riding the liquid's edge (its picture is the controller's).
+    ScreenImage TopBarDangerBarTarvo;
     // The level bar (laid out for the board canvas, never shown).
     ScreenImage LevelBar;
     // Buttons.

@@ -102,8 +102,6 @@ public:
     virtual void ShowSplashScreen(GameManagerState& gm) = 0;
     // One frame of MODE_DISPLAY_HIGHSCORES_AFTER_GAME.
     virtual void HighScoreScreenBetweenGames(GameManagerState& gm) = 0;
-    // One frame of the options page (MODE_OPTIONS).
-    virtual void HandlePrefsPage(GameManagerState& gm) = 0;
     // What the keys and the windows ask of the menus: the list menus' screen and highlights, the
     // options' values, the settings screen, the left menu and its leaderboard, the start of a new
     // game and the after-game leaderboard.

@@ -6,8 +6,6 @@
 
 namespace tarvo {
 
-namespace {
-
 std::string_view Trimmed(std::string_view text)
 {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -17,6 +15,8 @@ std::string_view Trimmed(std::string_view text)
     const auto last = text.find_last_not_of(" \t\r\n");
     return text.substr(first, last - first + 1);
 }
+
+namespace {
 
 // Whole-text decimal parse; a leading "+" is allowed as the stored texts of other versions may hold one.
 template <class Number> bool ParseNumber(std::string_view text, Number& out)

@@ -6,6 +6,9 @@
 
 namespace tarvo {
 
+// The text without the spaces, tabs and line ends around it.
+std::string_view Trimmed(std::string_view text);
+
 // Each succeeds only when the whole text (spaces around it aside) is the value.
 bool ParseInt(std::string_view text, int& out);
 bool ParseInt64(std::string_view text, std::int64_t& out);

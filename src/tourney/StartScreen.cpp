@@ -224,9 +224,8 @@ void ArenaStartScreen::OnOptionsSfxVolumeSliderValueChanged(float volume)
 void ArenaStartScreen::OnOptionsContactUsClicked()
 {
     Click();
-    const std::string address =
-        StartScreenPanels::FormatText(RemoteConfigSettings::instance().SendGeneralInputURL(),
-                                      {MyEscapeURL(PlayerData::BackendAuthUserId()), "", "", "Question"});
+    const std::string address = RemoteConfigSettings::instance().FormattedValue(
+        "SendGeneralInputURL", {MyEscapeURL(PlayerData::BackendAuthUserId()), "", "", "Question"});
     m_opener.Open(GetScene(), address);
 }
 
@@ -291,7 +290,7 @@ void ArenaStartScreen::OnShareClicked()
 {
     Click();
     RemoteConfigSettings& remote = RemoteConfigSettings::instance();
-    const std::string text = StartScreenPanels::FormatText(remote.ShareTextFormat(), {remote.ShareUrl()});
+    const std::string text = remote.FormattedValue("ShareTextFormat", {remote.ShareUrl()});
     if (engine::Platform* platform = PlatformOf(GetScene())) {
         platform->Share(text);
     }

@@ -23,22 +23,34 @@ struct PlainText {
 PlainText StripMarkup(std::string_view rich);
 // Breaks lines at spaces so that none is longer than `width` characters (longer words stay whole).
 std::string WrapLines(std::string_view text, std::size_t width);
-// "{0}", "{1}", ... replaced by the values (a placeholder without a value stays as it is).
-std::string FormatText(std::string_view format, const std::vector<std::string>& values);
+// An address fit to stand in a link of a rich text: one holding a quote or an angle bracket, which
+// would end the link's markup, is refused (logged) and gives an empty address.
+std::string LinkAddress(const std::string& url);
 
 struct PrivacyPanel {
     engine::GameObject* root = nullptr;
+    engine::GameObject* shortContainer = nullptr;
+    engine::GameObject* longContainer = nullptr;
+    StartScreenUi::Toggle* agreeToggle = nullptr;
+    // Shown when the long terms' play is pressed without the agreement.
+    engine::GameObject* didNotAgreePopup = nullptr;
     StartScreenUi::Button* accept = nullptr;
+    // The links of the texts shown, each opening its address.
+    std::vector<StartScreenUi::Button*> links;
 };
-// The opt-in: the short terms when remote configuration turns them on, else the full terms and
-// small print; the policy's link, opened with `openAddress`; the accept button, which calls `onAccept`.
+// The opt-in: the short terms (title and content) when remote configuration turns them on, else
+// the terms, the small print, the words for those who do not agree and the agreement toggle, each
+// filled with the terms' and the policy's addresses; a button for each link; the play button. The
+// play button plays the click; with the short terms, or the toggle on, it calls `onAccept`, else it
+// shows the popup for a player who has not agreed, whose OK hides it. The links open with
+// `openAddress`.
 using OpenAddress = std::function<void(const std::string& url)>;
 PrivacyPanel BuildPrivacyPanel(StartScreenUi& ui, engine::GameObject& parent, std::function<void()> onAccept,
                                OpenAddress openAddress);
 
 // The opt-in over the game scene (the game controller's own, for a run that skipped the start
 // screen); HidePrivacyOptIn takes it away.
-void ShowPrivacyOptIn(GameManagerState& gm, std::function<void()> onAccept, OpenAddress openAddress);
+PrivacyPanel ShowPrivacyOptIn(GameManagerState& gm, std::function<void()> onAccept, OpenAddress openAddress);
 void HidePrivacyOptIn(GameManagerState& gm);
 
 } // namespace StartScreenPanels

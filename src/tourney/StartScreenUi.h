@@ -71,6 +71,11 @@ public:
 
     engine::GameObject& AddPanel(const std::string& name, engine::GameObject& parent, UiBox box,
                                  StartScreenPicture picture = StartScreenPicture::Panel);
+    // An empty rectangle to group controls that show and hide together.
+    engine::GameObject& AddGroup(const std::string& name, engine::GameObject& parent, UiBox box)
+    {
+        return Rect(name, parent, box);
+    }
     engine::Image& AddFace(const std::string& name, engine::GameObject& parent, UiBox box, TarvoType kind);
     engine::Label& AddText(const std::string& name, engine::GameObject& parent, UiBox box, const std::string& text,
                            engine::Color color = kCream, engine::TextAlign align = engine::TextAlign::Center);

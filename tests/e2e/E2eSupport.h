@@ -27,6 +27,26 @@ struct Run {
     nlohmann::json summary;
 };
 
+// How many pixels of the image's rectangle the test wants.
+template <class Wanted> int CountPixels(const engine::PixelImage& image, engine::Rect r, Wanted wanted)
+{
+    int count = 0;
+    for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(image.height, static_cast<int>(r.y + r.height));
+         ++y) {
+        for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(image.width, static_cast<int>(r.x + r.width));
+             ++x) {
+            count += wanted(image.At(x, y)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The yellow of the windows' titles and selected buttons' words.
+inline bool YellowText(engine::Color32 c)
+{
+    return c.r > 220 && c.g > 200 && c.b < 90;
+}
+
 // Taps at (x, y) every `every` frames from frame `first` to frame `last`.
 inline std::string TapsEvery(int first, int every, int last, int x = 640, int y = 360)
 {

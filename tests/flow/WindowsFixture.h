@@ -6,6 +6,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/SoundBank.h"
+#include "base/ResourceTexts.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NullAudioMixer.h"
 #include "engine/input/KeyCodes.h"
@@ -13,7 +14,9 @@
 #include "engine/ui/RectTransform.h"
 #include "flow/GameDialogs.h"
 #include "flow/ui/ButtonExt.h"
+#include "play/LevelLoader.h"
 
+#include <filesystem>
 #include <string>
 
 namespace testsupport {
@@ -80,6 +83,23 @@ struct WindowsScene : SilentMixer, GameManagerScene {
         input.PressMouse(windowPixel);
         input.ReleaseMouse(windowPixel);
         Step();
+    }
+};
+
+// A game of the easy difficulty under way, its levels read from the game's resources.
+struct EasyGameScene : WindowsScene {
+    EasyGameScene()
+    {
+        tarvo::SetResourceRoot(std::filesystem::path(TARVO_SOURCE_DIR) / "resources");
+        tarvo::PlayerData::TutorialCompleted.Set(true);
+        tarvo::PlayerData::difficulty.Set(tarvo::DIFF_EASY);
+        gm->Mode = tarvo::MODE_NEWGAME;
+        Frames(2);
+    }
+    ~EasyGameScene()
+    {
+        tarvo::SetResourceRoot({});
+        tarvo::LoadLevs::Reset();
     }
 };
 

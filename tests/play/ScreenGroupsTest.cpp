@@ -26,7 +26,6 @@ struct Panels final : PauseScreens, Menus {
     void BetweenGames(GameManagerState& /*gm*/) override {}
     void ShowSplashScreen(GameManagerState& /*gm*/) override {}
     void HighScoreScreenBetweenGames(GameManagerState& /*gm*/) override {}
-    void HandlePrefsPage(GameManagerState& /*gm*/) override {}
     void SetCurrentMenu(GameManagerState& /*gm*/, MenuScreen /*menu*/) override {}
     int OptionMenuIndex(const GameManagerState& /*gm*/) const override { return 0; }
     void StepMainMenuIndex(GameManagerState& /*gm*/, int /*by*/) override {}

@@ -3,9 +3,11 @@
 // input reaching it while the tournament platform's screens are in front.
 #include "tourney/StartScreen.h"
 #include "engine/input/KeyCodes.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/StartupFixture.h"
 #include "tourney/ArenaScreens.h"
+#include "tourney/StartScreenPanels.h"
 
 #include <gtest/gtest.h>
 
@@ -283,3 +285,80 @@ TEST(StartScreen, OnATallScreenThePlayPanelTakesNearlyTheWholeWidth)
 }
 
 } // namespace
+
+namespace {
+
+bool ObjectShown(const StartScreenScene& s, const std::string& name)
+{
+    const engine::GameObject* object = s.scene.Find(name);
+    return object && object->ActiveInHierarchy();
+}
+
+void TapObject(StartScreenScene& s, const std::string& name)
+{
+    const engine::GameObject* object = s.scene.Find(name);
+    ASSERT_NE(object, nullptr) << name;
+    const engine::Rect box = object->GetComponent<engine::RectTransform>()->WindowBounds();
+    const engine::Vec2 centre{box.x + box.width * 0.5f, box.y + box.height * 0.5f};
+    s.input.PressMouse(centre);
+    s.input.ReleaseMouse(centre);
+    s.Step();
+}
+
+std::string TextOf(const StartScreenScene& s, const std::string& name)
+{
+    const engine::GameObject* object = s.scene.Find(name);
+    const auto* label = object ? object->GetComponent<engine::Label>() : nullptr;
+    return label ? label->Text() : std::string();
+}
+
+} // namespace
+
+TEST(StartScreen, TheLongTermsAskForTheAgreementBeforePlayAndTheShortOnesAcceptOnPlay)
+{
+    StartScreenScene s;
+    s.remote.values["ShortAcceptanceTermsOn"] = false;
+    s.Open();
+    ASSERT_TRUE(ObjectShown(s, "LongPrivacyContainer"));
+    EXPECT_FALSE(ObjectShown(s, "ShortPrivacyContainer"));
+    EXPECT_NE(TextOf(s, "LongPrivacyContent").find("If you do not agree"), std::string::npos);
+    s.Tap("PrivacyAcceptButton");
+    EXPECT_TRUE(ObjectShown(s, "DidNotAgreeToTermsPopup"));
+    EXPECT_FALSE(PlayerData::AcceptedPrivacyPolicy());
+    EXPECT_EQ(s.SelectedButton(), "DidNotAgreeToTermsOkButton");
+    s.Tap("DidNotAgreeToTermsOkButton");
+    EXPECT_FALSE(ObjectShown(s, "DidNotAgreeToTermsPopup"));
+    TapObject(s, "AgreeToTermsToggle");
+    s.Tap("PrivacyAcceptButton");
+    EXPECT_TRUE(PlayerData::AcceptedPrivacyPolicy());
+
+    // With the short terms the play button is the acceptance, whatever the toggle says.
+    StartScreenScene shortTerms;
+    shortTerms.Open();
+    EXPECT_TRUE(ObjectShown(shortTerms, "ShortPrivacyContainer"));
+    EXPECT_FALSE(ObjectShown(shortTerms, "LongPrivacyContainer"));
+    shortTerms.Tap("PrivacyAcceptButton");
+    EXPECT_TRUE(PlayerData::AcceptedPrivacyPolicy());
+}
+
+TEST(StartScreen, RemoteTermsThatDoNotFitTheirAddressesGiveWayToTheBuiltInOnes)
+{
+    StartScreenScene s;
+    s.remote.values["ShortAcceptanceTermsOn"] = false;
+    s.remote.values["AcceptanceTermsTextAndroid"] = std::string("Terms at {7}");
+    s.remote.values["SmallPrintTextAndroid"] = std::string("Read <link=\"{1}\">this</link>.");
+    s.remote.values["AndroidPrivacyPolicyUrl"] = std::string("https://policy.example/\"><b>");
+    s.Open();
+    const std::string content = TextOf(s, "LongPrivacyContent");
+    EXPECT_EQ(content.rfind("By playing this game", 0), 0u) << content;
+    EXPECT_NE(content.find("\n\nRead this.\n\n"), std::string::npos) << content;
+}
+
+TEST(StartScreen, AnAddressWithAQuoteOrAnAngleBracketIsLeftOutOfItsLink)
+{
+    using tarvo::StartScreenPanels::LinkAddress;
+    EXPECT_EQ(LinkAddress("https://tarvo.example/terms"), "https://tarvo.example/terms");
+    for (const char* bad : {"https://x.example/\"", "https://x.example/<b>", "https://x.example/>"}) {
+        EXPECT_EQ(LinkAddress(bad), "") << bad;
+    }
+}

@@ -7,9 +7,11 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Toggle.h"
 #include "flow/ui/ButtonExt.h"
 #include "play/art/ArtLibrary.h"
 #include "tourney/SharedTextSize.h"
@@ -121,6 +123,46 @@ engine::RichText& RichText(engine::GameObject& parent, const std::string& name, 
     text.SetSortingLayer(SortingLayer::Bonus);
     text.SetSortingOrder(order);
     return text;
+}
+
+engine::Toggle& Toggle(engine::GameObject& parent, const std::string& name, Box box, const std::string& caption,
+                       int order)
+{
+    engine::RectTransform& row = Rect(parent, name, box);
+    engine::Image& square = Tint(row.GetGameObject(), name + "Box", kDarkWood, order);
+    engine::RectTransform& squareRect = *square.GetGameObject().GetComponent<engine::RectTransform>();
+    squareRect.anchorMin = {0.0f, 0.1f};
+    squareRect.anchorMax = {0.08f, 0.9f};
+    engine::Image& mark = Tint(square.GetGameObject(), name + "Checkmark", kYellow, order + 1);
+    mark.SetRaycastTarget(false);
+    engine::RectTransform& markRect = *mark.GetGameObject().GetComponent<engine::RectTransform>();
+    markRect.anchorMin = {0.2f, 0.2f};
+    markRect.anchorMax = {0.8f, 0.8f};
+    Text(row.GetGameObject(), name + "Caption", {{0.11f, 0.0f}, {1.0f, 1.0f}}, caption, kCream, order,
+         engine::TextAlign::Left)
+        .SetRaycastTarget(false);
+    auto& toggle = square.GetGameObject().AddComponent<engine::Toggle>();
+    toggle.SetTargetGraphic(&square);
+    toggle.SetColors(kWoodButtonColors);
+    toggle.SetCheckmark(&mark.GetGameObject());
+    return toggle;
+}
+
+engine::InputField& Field(engine::GameObject& parent, const std::string& name, Box box, int order, int limit)
+{
+    constexpr engine::Color kField{0.1f, 0.06f, 0.02f, 0.9f};
+    engine::Image& strip = Tint(parent, name, kField, order);
+    auto& rect = *strip.GetGameObject().GetComponent<engine::RectTransform>();
+    rect.anchorMin = box.min;
+    rect.anchorMax = box.max;
+    auto& field = strip.GetGameObject().AddComponent<engine::InputField>();
+    field.SetNavigable(false);
+    engine::Label& text = Text(strip.GetGameObject(), name + "Text", {{0.04f, 0.1f}, {0.96f, 0.9f}}, "", kCream,
+                               order + 1, engine::TextAlign::Left);
+    text.SetRaycastTarget(false);
+    field.SetTextComponent(&text);
+    field.SetCharacterLimit(limit);
+    return field;
 }
 
 engine::Image& Tint(engine::GameObject& parent, const std::string& name, engine::Color colour, int order)

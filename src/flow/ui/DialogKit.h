@@ -14,11 +14,13 @@
 
 namespace engine {
 class Image;
+class InputField;
 class Label;
 class RectTransform;
 class RichText;
 class Scene;
 class Texture;
+class Toggle;
 } // namespace engine
 
 namespace tarvo {
@@ -67,6 +69,11 @@ engine::RichText& RichText(engine::GameObject& parent, const std::string& name, 
 // A picture kept square in the middle of its box; it does not catch the pointer.
 engine::Image& Picture(engine::GameObject& parent, const std::string& name, Box box,
                        std::shared_ptr<engine::Texture> texture, int order);
+// A dark wood square with a yellow mark while on, and its caption to the right, across the box.
+engine::Toggle& Toggle(engine::GameObject& parent, const std::string& name, Box box, const std::string& caption,
+                       int order);
+// A dark strip that takes typed text (at most `limit` code points), its text on the left.
+engine::InputField& Field(engine::GameObject& parent, const std::string& name, Box box, int order, int limit);
 // A plain colour over the whole parent; catches the pointer, so nothing behind it answers.
 engine::Image& Tint(engine::GameObject& parent, const std::string& name, engine::Color colour, int order);
 // The box it takes on a screen taller than wide (the one it was made with is for a wide screen).

@@ -24,19 +24,14 @@ constexpr engine::Color kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr engine::Color kTrack{0.12f, 0.07f, 0.03f, 0.85f};
 constexpr float kVolumeStep = 0.1f;
 
-struct VolumeRow {
-    engine::Label* caption = nullptr;
-    ButtonExt* minus = nullptr;
-    ButtonExt* plus = nullptr;
-    engine::RectTransform* knob = nullptr;
-};
+} // namespace
 
-// A caption, a minus button, the track with its knob and a plus button across the box.
-VolumeRow MakeVolumeRow(engine::GameObject& parent, const std::string& name, DialogKit::Box box,
-                        const std::string& caption, int order)
+woodUI_SettingsPanel::KnobRow woodUI_SettingsPanel::MakeKnobRow(engine::GameObject& parent, const std::string& name,
+                                                                DialogKit::Box box, const std::string& caption,
+                                                                int order)
 {
     engine::GameObject& row = DialogKit::Rect(parent, name + "Row", box).GetGameObject();
-    VolumeRow made;
+    KnobRow made;
     made.caption = &DialogKit::Text(row, name + "Caption", {{0.0f, 0.1f}, {0.26f, 0.9f}}, caption, DialogKit::kCream,
                                     order, engine::TextAlign::Left);
     made.minus = DialogKit::Button(row, name + "MinusButton", {{0.27f, 0.05f}, {0.39f, 0.95f}}, "-", order).button;
@@ -46,6 +41,7 @@ VolumeRow MakeVolumeRow(engine::GameObject& parent, const std::string& name, Dia
     trackRect.anchorMin = {0.41f, 0.38f};
     trackRect.anchorMax = {0.84f, 0.62f};
     track.SetRaycastTarget(false);
+    made.track = &track.GetGameObject();
     engine::RectTransform& units =
         DialogKit::Rect(track.GetGameObject(), name + "TrackUnits", {{0.0f, 0.5f}, {0.0f, 0.5f}});
     units.pivot = {0.0f, 0.5f};
@@ -64,14 +60,12 @@ VolumeRow MakeVolumeRow(engine::GameObject& parent, const std::string& name, Dia
     return made;
 }
 
-UIButtonDownHandler& HoldHandler(ButtonExt& button, std::function<void()> action)
+UIButtonDownHandler& woodUI_SettingsPanel::HoldHandler(ButtonExt& button, std::function<void()> action)
 {
     auto& handler = button.GetGameObject().AddComponent<UIButtonDownHandler>();
     handler.SetSameMethodToRunWhenLongPressedOrClick(action);
     return handler;
 }
-
-} // namespace
 
 woodUI_SettingsPanel& woodUI_SettingsPanel::Make(engine::GameObject& parent, int order)
 {
@@ -93,10 +87,10 @@ woodUI_SettingsPanel& woodUI_SettingsPanel::Make(engine::GameObject& parent, int
 
     engine::RectTransform& volumes = DialogKit::Rect(b, "Volumes", {{0.07f, 0.6f}, {0.5f, 0.84f}});
     DialogKit::SetTallBox(volumes, {{0.05f, 0.7f}, {0.95f, 0.86f}});
-    const VolumeRow music =
-        MakeVolumeRow(volumes.GetGameObject(), "Music", {{0.0f, 0.52f}, {1.0f, 1.0f}}, "Music", inside);
-    const VolumeRow sfx =
-        MakeVolumeRow(volumes.GetGameObject(), "SFX", {{0.0f, 0.0f}, {1.0f, 0.48f}}, "Effects", inside);
+    const KnobRow music =
+        MakeKnobRow(volumes.GetGameObject(), "Music", {{0.0f, 0.52f}, {1.0f, 1.0f}}, "Music", inside);
+    const KnobRow sfx =
+        MakeKnobRow(volumes.GetGameObject(), "SFX", {{0.0f, 0.0f}, {1.0f, 0.48f}}, "Effects", inside);
     panel.MusicMinusButton = music.minus;
     panel.MusicPlusButton = music.plus;
     panel.musicVolumeSliderValue = music.knob;

@@ -5,11 +5,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "flow/ui/DialogKit.h"
 
 #include <array>
 #include <functional>
+#include <string>
 
 namespace engine {
+class Label;
 class RectTransform;
 } // namespace engine
 
@@ -22,6 +25,20 @@ class UIButtonDownHandler;
 class woodUI_SettingsPanel final : public engine::Component {
 public:
     static constexpr float kTrackUnits = 1020.0f;
+
+    // A caption, a minus button, a track of kTrackUnits with its knob, and a plus button across
+    // the box; the wood panels' sliders.
+    struct KnobRow {
+        engine::GameObject* track = nullptr;
+        engine::Label* caption = nullptr;
+        ButtonExt* minus = nullptr;
+        ButtonExt* plus = nullptr;
+        engine::RectTransform* knob = nullptr;
+    };
+    static KnobRow MakeKnobRow(engine::GameObject& parent, const std::string& name, DialogKit::Box box,
+                               const std::string& caption, int order);
+    // The same action for a click and for each repeat of a long press.
+    static UIButtonDownHandler& HoldHandler(ButtonExt& button, std::function<void()> action);
 
     bool SettingsShowing = false;
     bool initialized = false;
