@@ -416,8 +416,6 @@ public:
     static std::string FeedbackFormLink(const std::string& formKey, std::string_view kind);
     // The step that prepares the menu's popups (nothing in the game's flow runs it).
     void popupsBeforeMenu();
-    // Opens a web or mail link through the system's opener; false when refused.
-    bool OpenUrl(const std::string& url);
 
     // ---- Pause and the preference handlers -----------------------------------------------------
     int PauseMenuIndex() const { return pauseMenuIndex; }

@@ -4,9 +4,7 @@
 #include "audio/AudioManager.h"
 #include "audio/GameSounds.h"
 #include "economy/RemoteConfigSettings.h"
-#include "engine/Engine.h"
 #include "engine/core/EmailAddress.h"
-#include "engine/platform/Platform.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "flow/BetaWelcomePanel.h"
@@ -140,30 +138,24 @@ std::string GameManager::FeedbackFormLink(const std::string& formKey, std::strin
 
 void GameManager::OnReportBugClicked()
 {
-    OpenUrl(FeedbackFormLink("ReportBugURL", "Bug+Reports"));
+    OpenAddress(FeedbackFormLink("ReportBugURL", "Bug+Reports"));
 }
 
 void GameManager::OnFeatureRequestClicked()
 {
-    OpenUrl(FeedbackFormLink("FeatureRequestURL", "Feature+Request"));
+    OpenAddress(FeedbackFormLink("FeatureRequestURL", "Feature+Request"));
 }
 
 void GameManager::OnSendGeneralInputClicked()
 {
-    OpenUrl(FeedbackFormLink("SendGeneralInputURL", "Comments"));
+    OpenAddress(FeedbackFormLink("SendGeneralInputURL", "Comments"));
 }
 
 void GameManager::OnTarvoKeplowCrossSellBannerClicked()
 {
     Click();
     AnalyticsComponent::crossSellClicked("tarvo_keplow");
-    OpenUrl(RemoteConfigSettings::instance().AndroidTarvoKeplowUrl());
-}
-
-bool GameManager::OpenUrl(const std::string& url)
-{
-    engine::Engine* services = GetScene().GetEngine();
-    return services && services->platform && services->platform->OpenUrl(url);
+    OpenAddress(RemoteConfigSettings::instance().AndroidTarvoKeplowUrl());
 }
 
 void GameManager::popupsBeforeMenu()

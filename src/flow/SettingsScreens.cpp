@@ -125,7 +125,7 @@ void MainSettingsScreen::OnContactClicked()
     AnalyticsComponent::SettingsEmailClicked();
     Click();
     if (const std::string link = ContactMailLink(); !link.empty()) {
-        gameManager->OpenUrl(link);
+        gameManager->OpenAddress(link);
     }
 }
 
@@ -179,7 +179,7 @@ std::string SettingsPopup::ContactFormLink()
 void SettingsPopup::OnContactUsButton()
 {
     Click();
-    gameManager->OpenUrl(ContactFormLink());
+    gameManager->OpenAddress(ContactFormLink());
 }
 
 } // namespace tarvo
