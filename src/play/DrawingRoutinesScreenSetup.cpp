@@ -405,6 +405,8 @@ void DrawingRoutines::PlaceTopAndBottomBar(GameManagerState& gm, float barWidth)
     rider.anchorMax = {0.0f, 0.5f};
     rider.pivot = {0.5f, 0.5f};
     rider.sizeDelta = {kTopBarDangerSlot.y * 0.9f, kTopBarDangerSlot.y * 0.9f};
+    // Upright in the side bar's tube too, where the meter stands on end.
+    rider.rotationDegrees = -meter.rotationDegrees;
     positionDangerBarLiquidAndTarvo(gm);
 
     // 2. The wood buttons in the bar under the board (portrait; landscape has the pause button).
