@@ -171,7 +171,6 @@ GameWiring::GameWiring()
         .savedGame = &m_savedGames,
         .goodies = &m_goodies,
         .background = &m_background,
-        .menus = &m_notBuilt,
         .aimControls = &m_aimControls,
         .pieceChart = &m_pieceChart,
         .socialTourney = &m_socialTourney,
@@ -186,6 +185,7 @@ void GameWiring::Wire(GameManager& gm) const
     gm.seams.tutorial = &gm.TutorialManagerInstance();
     m_seams.socialTourney->GameSceneLeft(gm);
     gm.seams.pause = &gm;
+    gm.seams.menus = &gm;
     auto& inventory = gm.GetScene().CreateObject("GameInventory").AddComponent<GameInventory>();
     inventory.game = &gm;
     inventory.boardCanvas = &gm;

@@ -4,7 +4,6 @@
 
 #include "app/BackendOnlineRecord.h"
 #include "app/CommandLine.h"
-#include "app/NotBuiltYet.h"
 #include "app/OutsideServices.h"
 #include "flow/AimControlsScreen.h"
 #include "engine/Engine.h"
@@ -50,11 +49,9 @@ public:
     // act on its launcher.
     void Wire(GameManager& gm) const;
     const GameSeams& Seams() const { return m_seams; }
-    const NotBuiltYet& Placeholder() const { return m_notBuilt; }
     SocialTourney& SocialTourneyRecord() { return m_socialTourney; }
 
 private:
-    NotBuiltYet m_notBuilt;
     SavedGames m_savedGames;
     GameBackground m_background;
     BackendOnlineRecord m_onlineRecord;

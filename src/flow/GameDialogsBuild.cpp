@@ -12,6 +12,8 @@
 
 #include "flow/GameManager.h"
 #include "flow/OfferPanel.h"
+#include "flow/menus/MenuObjects.h"
+#include "flow/menus/PreGamePopup.h"
 #include "flow/ui/ButtonExt.h"
 #include "flow/ui/WoodHelpPanel.h"
 #include "flow/ui/WoodSettingsPanel.h"
@@ -99,6 +101,7 @@ void BuildPauseMenu(GameManager& gm, GameDialogs& d)
             *d.PauseMenu, labels[i].name, {{0.08f, top - rowHeight * 0.9f}, {0.92f, top - rowHeight * 0.1f}},
             labels[i].caption, order);
         OnClick(label, labels[i].onClick);
+        label.caption->SetColor(MainMenu::ItemColor(GameManagerState::unSelectedMenuItemColor));
         d.pauseMenuLabels.push_back(label);
     }
 }
@@ -145,26 +148,6 @@ void BuildAudioSettings(GameManager& gm, GameDialogs& d)
         &VolumeSlider(*board.object, "PauseSfxVolumeSlider", {{0.4f, 0.18f}, {0.95f, 0.38f}}, order + 1);
     d.PauseMusicVolumeSlider->AddListener([&gm](float volume) { gm.OnPauseMusicVolumeSliderValueChanged(volume); });
     d.PauseSfxVolumeSlider->AddListener([&gm](float volume) { gm.OnPauseSfxVolumeSliderValueChanged(volume); });
-}
-
-// The captions of the wood buttons under the object (the one-letter ones apart) share one size,
-// and so do its other texts of a line, titles apart.
-void ShareTextSizes(engine::GameObject& root, const std::string& title)
-{
-    std::vector<engine::Label*> captions;
-    std::vector<engine::Label*> texts;
-    const std::function<void(engine::GameObject&)> visit = [&](engine::GameObject& object) {
-        auto* label = object.GetComponent<engine::Label>();
-        const bool onButton = object.Parent() && object.Parent()->GetComponent<ButtonExt>();
-        if (label && object.Name() != title && label->Text().size() != 1) {
-            (onButton ? captions : texts).push_back(label);
-        }
-        for (const auto& child : object.Children()) {
-            visit(*child);
-        }
-    };
-    visit(root);
-    root.AddComponent<SharedTextSizes>().groups = {captions, texts};
 }
 
 void BuildTextEntryWindow(GameManager& gm, GameDialogs& d)
@@ -265,7 +248,8 @@ void BuildMarginTints(GameDialogs& d)
     }
 }
 
-// The game screen's pause buttons pause, as Escape does; its "?" opens the help.
+// The game screen's pause buttons pause, as Escape does; its "?" opens the help; its zoom button
+// steps the landscape zoom.
 void WireGameScreenButtons(GameManager& gm)
 {
     GameScreenObjects& o = GameScreen::Objects(gm);
@@ -274,6 +258,9 @@ void WireGameScreenButtons(GameManager& gm)
         button.SetNavigable(false);
         button.AddListener([&gm] { gm.OnPauseButtonClick(); });
     }
+    auto& zoom = o.LandscapeZoomButton.object->AddComponent<ButtonExt>();
+    zoom.SetNavigable(false);
+    zoom.AddListener([&gm] { gm.onLandscapeZoomClicked(); });
     auto& help = o.WoodHelpButton.object->AddComponent<ButtonExt>();
     help.SetNavigable(false);
     help.AddListener([&gm] { gm.OnHelpButtonClick(); });
@@ -288,7 +275,7 @@ void Build(GameManager& gm, GameDialogs& d)
     BuildQuestionScreen(gm, d);
     d.settingsPanel = &woodUI_SettingsPanel::Make(*d.canvas, GameDialogs::kPauseOrder);
     BuildPauseMenu(gm, d);
-    ShareTextSizes(d.settingsPanel->Board(), "PauseTitle");
+    DialogKit::ShareTextSizes(d.settingsPanel->Board(), "PauseTitle");
     BuildAudioSettings(gm, d);
     d.helpPanel = &woodUI_HelpPanel::Make(*d.canvas, GameDialogs::kHelpOrder);
     d.woodPopup = &WoodUI_YesNoPopUp::Make(*d.canvas, GameDialogs::kWoodPopupOrder);
@@ -325,6 +312,7 @@ void GameManager::SaveInitialLocationOfPanelsThatAnimate()
     d.woodPopup->SaveInitialLocationOfPanelsThatAnimate();
     d.settingsPanel->SaveInitialLocationOfPanelsThatAnimate();
     d.helpPanel->SaveInitialLocationOfPanelsThatAnimate();
+    MainMenu::Objects(*this).preGamePopup->SaveInitialLocationOfPanelsThatAnimate();
 }
 
 } // namespace tarvo

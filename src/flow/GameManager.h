@@ -5,6 +5,7 @@
 #include "economy/GameInventory.h"
 #include "flow/ScoreSubmission.h"
 #include "play/GameManagerState.h"
+#include "player/PlayerEnums.h"
 #include "services/DeepLinkHandler.h"
 #include "tourney/UnopenedAddress.h"
 
@@ -34,6 +35,7 @@ class GameManager final : public GameManagerState,
                           public GoodieGame,
                           public BoardCanvasButtons,
                           public PauseScreens,
+                          public Menus,
                           public DeepLinkHandler {
 public:
     GameManager();
@@ -511,6 +513,95 @@ public:
     engine::Toggle* PrefsAutoUseBigSmallTarvoGraphicsToggle = nullptr;
     engine::Toggle* PrefsUseBigTarvoGraphicsToggle = nullptr;
     engine::Toggle* PrefsUseSmallTarvoGraphicsToggle = nullptr;
+
+    // ---- Menus and mode buttons ----------------------------------------------------------------
+    MenuScreen CurrentMenu() const { return currentMenu; }
+    // Both list menus' highlights go to their first labels, then the screen's own set-up.
+    void SetCurrentMenu(MenuScreen menu);
+    int MainMenuIndex() const { return mainMenuIndex; }
+    // Wraps round the labels; label 1 is never highlighted (it gives label 0).
+    void SetMainMenuIndex(int v);
+    int OptionMenuIndex() const { return optionMenuIndex; }
+    // Wraps round the labels, passing over the difficulty while no classic one is selected.
+    void SetOptionMenuIndex(int v);
+    void setOptionScreenValues();
+    // Steps the highlighted options item's value (or the character on the chooser).
+    void optionMenuToggleButton(bool toggleForward);
+    // The difficulty's display name; "" for a value that is no difficulty.
+    std::string GetStringFriendlyDifficulty(Difficulty difficulty) const;
+    // (current + inc) modulo MaxDifficulty, never negative; a negative maximum means 9, and a
+    // maximum of 0 leaves current + inc as it is.
+    static Difficulty IncrementDifficulty(Difficulty current, int inc, int MaxDifficulty);
+    // The difficulty sign's step: 0 to 7 round, never Armageddon.
+    void difficultySignClick();
+    // The menu controls.
+    void OnNewGameButtonClick();
+    void OnMobileClassicButtonClicked();
+    void OnMobilePuzzleButtonClicked();
+    void OnMobileTimeAttackButtonClicked();
+    void OnMobileJourneyButtonClicked();
+    void OnStartChildTourneyButtonClick();
+    void OnStartEasyTourneyButtonClick();
+    void OnStartMediumTourneyButtonClick();
+    void OnStartHardTourneyButtonClick();
+    void OnStartEvilTourneyButtonClick();
+    void OnStartArmageddonTourneyButtonClick();
+    void OnOptionsButtonClick();
+    void OnSelectCharacterButtonClick();
+    void OnHighscoressButtonClick();
+    void OptionsBack();
+    void OnOptionsGameTypeButtonClick();
+    void OnOptionDifficultyButtonClick();
+    void OnOptionsMusicButtonClick();
+    void OnDifficultySignClick();
+    void OnShowHighscores();
+    void OnLeaderboardDifficultySignClick();
+    // Puts the invitation on the clipboard (the desktop has no share sheet) and says so.
+    void OnLeaderboardShareClick();
+    void OnLeaderboardPlayButtonClick();
+    void OnLeaderboardScoresLoaded() {}
+    void OnMainSettingsClicked();
+    // The play field's zoom, only while the launcher's piece waits in a game not lost.
+    void OnZoomClicked();
+    // Steps the landscape zoom: none, one, two, none.
+    void onLandscapeZoomClicked();
+    // Stores the player's landscape zoom, reports it and lays the field out again.
+    void LandscapeZoomModeSet(LANDSCAPE_ZOOM_MODE mode);
+    // The zoom button's icon: zoom out from the most zoomed view, zoom in from any other.
+    void SetZoomIcon();
+    // The pre-game popup before a level, its play action the level's first tap.
+    void ShowPreGamePopup();
+    void HidePreGamePopup();
+
+    // ---- What the menus answer to the screens, the keys and the windows ------------------------
+    void CloseClassicPopup(GameManagerState& gm) override;
+    void MenuObjectsHidden(GameManagerState& gm) override;
+    void ShowPanelButtons(GameManagerState& gm, bool show) override;
+    void BetweenGames(GameManagerState& gm) override;
+    void ShowSplashScreen(GameManagerState& gm) override;
+    void HighScoreScreenBetweenGames(GameManagerState& gm) override;
+    void SetCurrentMenu(GameManagerState& gm, MenuScreen menu) override;
+    int OptionMenuIndex(const GameManagerState& gm) const override;
+    void StepMainMenuIndex(GameManagerState& gm, int by) override;
+    void StepOptionMenuIndex(GameManagerState& gm, int by) override;
+    void optionMenuToggleButton(GameManagerState& gm, bool toggleForward) override;
+    void setOptionScreenValues(GameManagerState& gm) override;
+    bool MainSettingsShown(const GameManagerState& gm) const override;
+    void HideMainSettings(GameManagerState& gm) override;
+    bool LeftMenuOpen(const GameManagerState& gm) const override;
+    void CloseLeftMenu(GameManagerState& gm) override;
+    void PressLeftMenuLeaderboardPlay(GameManagerState& gm) override;
+    void HideLeftMenuPanelButtons(GameManagerState& gm) override;
+    bool StartNewGameButtonShown(const GameManagerState& gm) const override;
+    void PressStartNewGame(GameManagerState& gm) override;
+    void OnLeaderboardPlayButtonClick(GameManagerState& gm) override;
+    void DrawAfterGameLeaderboard(GameManagerState& gm) override;
+    // The high-score board, as it shows after a game.
+    bool AfterGameLeaderboardShown() const;
+    void ShowAfterGameLeaderboard();
+    void HideAfterGameLeaderboard();
+    // Its play button becomes the selection.
+    void SelectAfterGamePlayButton();
 
     // ---- Keyboard ------------------------------------------------------------------------------
     // One watched key released in this frame (or pressed for a button), handled by the mode.

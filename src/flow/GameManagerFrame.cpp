@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "flow/menus/BetweenGamesClass.h"
 #include "play/CameraSizeHandle.h"
 #include "play/DrawingRoutines.h"
 #include "play/GameScreenObjects.h"
@@ -112,7 +113,15 @@ void GameManager::display()
     case MODE_PLAYGAME:
         RunGame();
         break;
-    case MODE_BETWEENGAMES: // once it is built, a pending score message goes first
+    case MODE_BETWEENGAMES:
+        // A pending score message goes first, and ends the step at once; while a social tourney
+        // runs, the game just played ends its round instead of the menu.
+        if (BetweenGamesClass& between = BetweenGamesClass::Instance(); between.NeedScoreMsg) {
+            SetMode(MODE_MESSAGE, SET_OLD_MODE_TO_NEW_MODE, MODE_POPUP_BEFORE_MENU);
+            LastChar = 0;
+            between.NeedScoreMsg = false;
+            return;
+        }
         if (seams.socialTourney->TourneyIsRunning()) {
             seams.socialTourney->EndRound(*this);
         } else {

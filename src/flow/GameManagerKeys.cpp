@@ -1,6 +1,8 @@
 // The keyboard: each watched key released in a frame does what the current mode gives it.
 #include "flow/GameDialogs.h"
 #include "flow/GameManager.h"
+#include "flow/menus/MenuObjects.h"
+#include "flow/menus/PreGamePopup.h"
 
 #include "flow/DailyReward.h"
 
@@ -98,8 +100,8 @@ void ClickSound()
 
 void GameManager::PlayPreGamePopup()
 {
-    if (Shown(Dialogs().InfoContainerTextMesh)) {
-        OnInfoTextMeshButtonClick();
+    if (MenuObjectsHeld && MenuObjectsHeld->preGamePopup->Shown()) {
+        MenuObjectsHeld->preGamePopup->OnPlayClick();
     } else {
         DismissPreGamePopup();
     }

@@ -1,6 +1,8 @@
 // The controller's mode: the one operation that changes it, and the questions asked of it.
 #include "flow/GameManager.h"
 
+#include "play/DrawingRoutines.h"
+
 #include "economy/RemoteConfigSettings.h"
 #include "engine/core/Scene.h"
 #include "services/AnalyticsComponent.h"
@@ -20,7 +22,8 @@ void GameManager::SetMode(GameMode mode, SetGameModeType setGameModeType, GameMo
         setSelectedUiObject(nullptr);
         framePlayGameModeWasSet = static_cast<int>(GetScene().GetTime().FrameCount());
     } else if (mode == MODE_POPUP_BEFORE_MENU) {
-        currentMenu = MenuScreen_Main;
+        DrawingRoutines::Instance().HideVxrLevelSignTMP(*this);
+        SetCurrentMenu(MenuScreen_Main);
     }
 
     if (setGameModeType == SET_OLD_MODE_TO_CURRENT_MODE) {

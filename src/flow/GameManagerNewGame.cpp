@@ -216,6 +216,9 @@ void GameManager::nextLevel()
     PreGamePopupShowing = FirstTimeWait;
     PreGameMessage = FirstTimeWait ? std::string(ARMAGEDDON_PRE_GAME_MESSAGE) : std::string();
     GameBoardUIElementCanvasInstance(*this).ShowGoodieBar(!FirstTimeWait, *this);
+    if (FirstTimeWait) {
+        ShowPreGamePopup();
+    }
 
     SetLevelTexts(diff);
     LastSeen.fill(0);

@@ -44,21 +44,6 @@ bool AimerShown(Difficulty difficulty)
 
 } // namespace
 
-void GameManager::SetPauseMenuIndex(int index)
-{
-    GameDialogs& d = Dialogs();
-    const int count = static_cast<int>(d.pauseMenuLabels.size());
-    if (count == 0) {
-        pauseMenuIndex = 0;
-        return;
-    }
-    if (index < 0) {
-        index = count - 1;
-    }
-    pauseMenuIndex = index % count;
-    setSelectedUiObject(d.pauseMenuLabels[static_cast<std::size_t>(pauseMenuIndex)].button);
-}
-
 void GameManager::ShowAllPauseObjects(bool show)
 {
     DrawingRoutines::Instance().ShowAllPauseObjects(show, *this);

@@ -216,6 +216,7 @@ void GameManager::DismissPreGamePopup()
     MouseClick = false;
     GameBoardUIElementCanvasInstance(*this).ShowGoodieBar(true, *this);
     PreGamePopupShowing = false;
+    HidePreGamePopup();
 }
 
 void GameManager::DoBonus()

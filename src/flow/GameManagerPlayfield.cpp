@@ -53,6 +53,7 @@ void GameManager::SetupPlayfieldLocations()
     }
     initalizeTarvosAndCreatePrefabsWhenNeeded();
     layout.PlaceTopAndBottomBar(*this, layout.sceneLayout.screenWidthInTarvoUnits);
+    SetZoomIcon();
     // The tips lie over the board in its pixels: they follow every layout.
     TutorialManagerInstance().ResizeCanvas();
 }

@@ -1,6 +1,8 @@
 // The controller's score texts after every step, the level bonus and summary of a cleared board,
 // the lost game's summary, and the end of the tutorial game.
 #include "flow/GameManager.h"
+#include "flow/menus/MenuObjects.h"
+#include "flow/menus/PreGamePopup.h"
 #include "flow/TutorialManager.h"
 
 #include "flow/SummaryPopup.h"
@@ -128,14 +130,16 @@ void GameManager::showTutorialCompleteMsg(bool askToTryTutorialAgain)
     }
     PreGameMessage = std::string(IsGameWon() ? TUTORIAL_DONE_POPUP_MSG : TUTORIAL_NOT_WON_DONE_POPUP_MSG);
     PreGamePopupShowing = true;
-    // The closing popup stands on the rich-text window; its OK is the popup's play button.
-    ShowInfoWindowTextMesh(
-        PreGameMessage, [this] { DismissPreGamePopupTutorial(); }, "Play");
+    PreGamePopup& popup = *MainMenu::Objects(*this).preGamePopup;
+    popup.SetMessage(PreGameMessage);
+    popup.SetPlayButtonAction([this] { DismissPreGamePopupTutorial(); });
+    popup.ShowPopup(true, *this, true);
 }
 
 void GameManager::DismissPreGamePopupTutorial()
 {
     PreGamePopupShowing = false;
+    HidePreGamePopup();
     ArenaStartScreen::Play(GetScene(), false);
 }
 

@@ -253,6 +253,11 @@ void SocialTourney::ShowTourneyFinal(GameManager& gm)
         "Finished");
 }
 
+void SocialTourney::StartTourney(GameManagerState& gm, Difficulty difficulty)
+{
+    StartTourney(difficulty, Controller(gm));
+}
+
 void SocialTourney::ShowTourneyFinal(GameManagerState& gm)
 {
     ShowTourneyFinal(Controller(gm));

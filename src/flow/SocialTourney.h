@@ -64,6 +64,7 @@ public:
     void OnExit(GameManager& gm);
     engine::GameObject* RoundPanel() const { return m_panel; }
 
+    void StartTourney(GameManagerState& gm, Difficulty difficulty) override;
     void ShowTourneyFinal(GameManagerState& gm) override;
     void ShowTourneyResults(GameManagerState& gm) override;
     void TourneyGameStart(GameManagerState& gm) override;

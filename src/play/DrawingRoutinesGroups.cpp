@@ -132,6 +132,7 @@ void DrawingRoutines::ShowMenuObjects(bool show, GameManagerState& gm)
     Show({g.SplashScreenCanvas, g.MenuTexts, g.MenuScreen, g.MobileMainMenuPanel, g.MainMenuSafeAreaContainer}, show);
     if (!show) {
         gm.seams.menus->CloseClassicPopup(gm);
+        gm.seams.menus->MenuObjectsHidden(gm);
     }
     const bool covered = Open(g.DailyRewardPanel) || Open(g.InfoContainer) || Open(g.InfoContainerTextMesh) ||
                          Open(g.MainSettingsScreen) || Open(g.NewTextEntryContainer);

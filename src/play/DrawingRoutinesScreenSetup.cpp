@@ -415,7 +415,14 @@ void DrawingRoutines::PlaceTopAndBottomBar(GameManagerState& gm, float barWidth)
         Show(button->object, !Landscape);
     }
 
-    // 3. The frame round the board: left and right posts down from the top bar, and the lintel.
+    // 3. The landscape zoom button, where the layout put it (its icon is the controller's).
+    engine::RectTransform& zoom = *o.LandscapeZoomButton.rect;
+    zoom.SetAnchorsAndPivot(kTopLeft);
+    zoom.sizeDelta = sceneLayout.zoomButtonSize;
+    zoom.anchoredPosition = sceneLayout.zoomButtonAnchoredPosition;
+    Show(o.LandscapeZoomButton.object, sceneLayout.zoomButtonVisible);
+
+    // 4. The frame round the board: left and right posts down from the top bar, and the lintel.
     const float top = -0.5f - FrameWidth;
     const float bottom = OrthoTop + SCREEN_HEIGHT() / px;
     Place(*this, *o.FrameBars[0].rect, kTopLeft, -0.5f - FrameWidth, top, FrameWidth, bottom - top);
@@ -423,7 +430,7 @@ void DrawingRoutines::PlaceTopAndBottomBar(GameManagerState& gm, float barWidth)
     Place(*this, *o.FrameBars[2].rect, kTopLeft, -0.5f - FrameWidth, top, columns + 0.5f + 2.0f * FrameWidth,
           FrameWidth);
 
-    // 4. What the screen never shows.
+    // 5. What the screen never shows.
     HideUnneededGameBoardUI(gm);
     GameScreen::RefreshPictures(o);
 }

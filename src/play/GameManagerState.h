@@ -36,6 +36,7 @@ namespace tarvo {
 
 struct GameDialogs;
 struct GameScreenObjects;
+struct MenuObjects;
 
 // How the pieces of a drop leave the board (sound or parachute).
 enum DropType : std::int32_t {
@@ -338,6 +339,12 @@ public:
     // and the pause menu's highlighted label.
     GameMode HelpReturnMode = MODE_PLAYGAME;
     int pauseMenuIndex = 0;
+
+    // The menus: the list menus' highlighted labels, and their screens, built on first use by the
+    // controller.
+    int mainMenuIndex = 0;
+    int optionMenuIndex = 0;
+    std::shared_ptr<MenuObjects> MenuObjectsHeld;
 
     // The saved game read by loadGameIntoMemory, until the resume restores it or its offer is
     // dismissed.

@@ -46,6 +46,10 @@ ArtId LibraryArt(ScreenPicture picture)
         return ArtId::PauseButton;
     case ScreenPicture::WoodButtonHelp:
         return ArtId::HelpButton;
+    case ScreenPicture::WoodButtonZoomIn:
+        return ArtId::ZoomInButton;
+    case ScreenPicture::WoodButtonZoomOut:
+        return ArtId::ZoomOutButton;
     case ScreenPicture::GameFrame:
         return ArtId::GameFrame;
     case ScreenPicture::Pusher:

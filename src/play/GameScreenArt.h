@@ -30,6 +30,8 @@ enum class ScreenPicture {
     WoodBar,
     WoodButtonPause,
     WoodButtonHelp,
+    WoodButtonZoomIn,
+    WoodButtonZoomOut,
     GameFrame,
     Pusher,
     Floor,

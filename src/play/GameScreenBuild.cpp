@@ -15,6 +15,7 @@
 #include "play/art/ArtLibrary.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace tarvo::GameScreen {
 
@@ -233,9 +234,20 @@ void Build(GameManagerState& gm, GameScreenObjects& o)
     b.Picture(o.NewPauseButtonRT, "NewPauseButtonRT", safe, ScreenPicture::WoodButtonPause, kPanelTop);
     b.Picture(o.WoodPauseButton, "WoodPauseButton", safe, ScreenPicture::WoodButtonPause, kPanelTop);
     b.Picture(o.WoodHelpButton, "WoodHelpButton", safe, ScreenPicture::WoodButtonHelp, kPanelTop);
+    o.LandscapeZoomButton = b.Rect("LandscapeZoomButton", safe);
+    for (auto [icon, name, picture] : {std::tuple{&o.ZoomInButtonIcon, "ZoomInButtonIcon", ScreenPicture::WoodButtonZoomIn},
+                                       std::tuple{&o.ZoomOutButtonIcon, "ZoomOutButtonIcon",
+                                                  ScreenPicture::WoodButtonZoomOut}}) {
+        b.Picture(*icon, name, *o.LandscapeZoomButton.object, picture, kPanelTop);
+        icon->rect->anchorMin = {0.0f, 0.0f};
+        icon->rect->anchorMax = {1.0f, 1.0f};
+        icon->rect->sizeDelta = {};
+    }
+    o.LandscapeZoomButton.object->SetActive(false);
     // A press on a game button selects it, and a selected button keeps the press from the launcher.
-    for (const ScreenImage* button : {&o.NewPauseButtonRT, &o.WoodPauseButton, &o.WoodHelpButton}) {
-        button->object->AddComponent<engine::Button>();
+    for (engine::GameObject* button : {o.NewPauseButtonRT.object, o.WoodPauseButton.object, o.WoodHelpButton.object,
+                                       o.LandscapeZoomButton.object}) {
+        button->AddComponent<engine::Button>();
     }
 
     for (std::size_t i = 0; i < o.Hearts.size(); ++i) {

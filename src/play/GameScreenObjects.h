@@ -130,6 +130,10 @@ struct GameScreenObjects {
     ScreenImage NewPauseButtonRT;
     ScreenImage WoodPauseButton;
     ScreenImage WoodHelpButton;
+    // The landscape zoom button beside the board, showing one of its two icons.
+    ScreenRect LandscapeZoomButton;
+    ScreenImage ZoomInButtonIcon;
+    ScreenImage ZoomOutButtonIcon;
     // Lives.
     ScreenText VxrLivesTMP;
     std::array<ScreenImage, 3> Hearts;

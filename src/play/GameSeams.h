@@ -5,6 +5,7 @@
 
 #include "base/GameMode.h"
 #include "base/TarvoType.h"
+#include "player/Difficulty.h"
 #include "services/DeepLinkHandler.h"
 
 #include <functional>
@@ -95,6 +96,8 @@ protected:
 class Menus {
 public:
     virtual void CloseClassicPopup(GameManagerState& gm) = 0;
+    // The menu's objects have gone: the left menu closes and the game's clock runs again.
+    virtual void MenuObjectsHidden(GameManagerState& gm) = 0;
     // The left menu's panel buttons (its own button goes whatever `show` says).
     virtual void ShowPanelButtons(GameManagerState& gm, bool show) = 0;
     // One frame of MODE_BETWEENGAMES, and of MODE_POPUP_BEFORE_MENU after the splash canvas.
@@ -103,8 +106,8 @@ public:
     // One frame of MODE_DISPLAY_HIGHSCORES_AFTER_GAME.
     virtual void HighScoreScreenBetweenGames(GameManagerState& gm) = 0;
     // What the keys and the windows ask of the menus: the list menus' screen and highlights, the
-    // options' values, the settings screen, the left menu and its leaderboard, the start of a new
-    // game and the after-game leaderboard.
+    // options' values, the settings screen, the left menu and its leaderboard, the start of a new game and the
+    // after-game leaderboard with its play.
     virtual void SetCurrentMenu(GameManagerState& gm, MenuScreen menu) = 0;
     virtual int OptionMenuIndex(const GameManagerState& gm) const = 0;
     virtual void StepMainMenuIndex(GameManagerState& gm, int by) = 0;
@@ -119,8 +122,9 @@ public:
     virtual void HideLeftMenuPanelButtons(GameManagerState& gm) = 0;
     virtual bool StartNewGameButtonShown(const GameManagerState& gm) const = 0;
     virtual void PressStartNewGame(GameManagerState& gm) = 0;
-    virtual void DrawAfterGameLeaderboard(GameManagerState& gm) = 0;
     virtual void OnLeaderboardPlayButtonClick(GameManagerState& gm) = 0;
+    // Draws the after-game board (the high-score step shows it).
+    virtual void DrawAfterGameLeaderboard(GameManagerState& gm) = 0;
 
 protected:
     ~Menus() = default;
@@ -160,10 +164,12 @@ protected:
     ~PieceChart() = default;
 };
 
-// The social tourney's steps: its final, results and round start (MODE_TOURNEYFINAL,
-// MODE_TOURNEYRESULTS, MODE_TOURNEYROUNDSTART), and the end of its round between games.
+// The social tourney's steps: its start from the left menu's tourney page, its final, results and
+// round start (MODE_TOURNEYFINAL, MODE_TOURNEYRESULTS, MODE_TOURNEYROUNDSTART), and the end of its
+// round between games.
 class SocialTourneySteps {
 public:
+    virtual void StartTourney(GameManagerState& gm, Difficulty difficulty) = 0;
     virtual void ShowTourneyFinal(GameManagerState& gm) = 0;
     virtual void ShowTourneyResults(GameManagerState& gm) = 0;
     virtual void TourneyGameStart(GameManagerState& gm) = 0;
@@ -216,8 +222,7 @@ protected:
     ~MatchPlatform() = default;
 };
 
-// Who answers each seam. None may be left empty: a part not built yet is served by the game's one
-// placeholder, which says so in the log.
+// Who answers each seam. None may be left empty.
 struct GameSeams {
     TutorialSteps* tutorial = nullptr;
     SavedGame* savedGame = nullptr;

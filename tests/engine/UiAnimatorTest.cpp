@@ -68,4 +68,26 @@ TEST_F(AnimatorFixture, LayersRunSideBySideLoopsWrapAndADisabledAnimatorHoldsIts
     EXPECT_NEAR(wiggle, 0.5f, 1e-4f);
 }
 
+TEST_F(AnimatorFixture, AStatePlaysByItsHashAndOnRealTimeItIgnoresAStoppedClock)
+{
+    EXPECT_EQ(engine::Animator::StringToHash("In"), engine::Animator::StringToHash(std::string("I") + "n"));
+    EXPECT_NE(engine::Animator::StringToHash("In"), engine::Animator::StringToHash("Out"));
+    animator.Play(engine::Animator::StringToHash("Out"), 0, 0.0f);
+    EXPECT_EQ(animator.CurrentState(0), "Out");
+    animator.Play(engine::Animator::StringToHash("Missing"), 0, 0.0f);
+    EXPECT_EQ(animator.CurrentState(0), "Out") << "an unknown hash changes nothing";
+
+    const auto frame = [this] {
+        clock.Advance(std::chrono::milliseconds(250));
+        time.BeginFrame();
+        scene.Update();
+    };
+    time.SetTimeScale(0.0f);
+    frame();
+    EXPECT_EQ(out, 0.0f) << "a stopped clock holds a scaled animator";
+    animator.SetUnscaledTime(true);
+    frame();
+    EXPECT_NEAR(out, 0.5f, 1e-4f);
+}
+
 } // namespace

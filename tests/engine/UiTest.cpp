@@ -140,6 +140,14 @@ TEST_F(UiFixture, PicturesFillTheirRectanglesAndRepeatByTheirTextureCoordinates)
     tiled.SetTexture(engine::Texture::FromPixels(2, 1, std::vector<Color32>{kRed, kBlue}));
     tiled.SetUvRect({0, 0, 2, 1});
 
+    // A one-pixel picture a quarter filled still covers the quarter (a solid bar filling up).
+    engine::RectTransform& bar = Rect("Bar");
+    bar.SetAnchorsAndPivot({1, 0});
+    bar.sizeDelta = {40, 10};
+    auto& barImage = bar.GetGameObject().AddComponent<engine::Image>();
+    barImage.SetTexture(engine::Texture::FromPixels(1, 1, std::vector<Color32>{kBlue}));
+    barImage.SetFillAmount(0.25f);
+
     engine::RectTransform& hidden = Rect("Hidden");
     hidden.SetAnchorsAndPivot({1, 1});
     hidden.sizeDelta = {20, 20};
@@ -158,6 +166,8 @@ TEST_F(UiFixture, PicturesFillTheirRectanglesAndRepeatByTheirTextureCoordinates)
     EXPECT_EQ(shot.At(35, 95), kRed);
     EXPECT_EQ(shot.At(45, 95), kBlue);
     EXPECT_EQ(shot.At(160, 30), kBlack); // the hidden picture
+    EXPECT_EQ(shot.At(135, 95), kBlue);  // the bar's quarter, from x 130 to 140
+    EXPECT_EQ(shot.At(145, 95), kBlack);
 }
 
 TEST_F(UiFixture, ALabelFitsItsTextInsideItsRectangle)

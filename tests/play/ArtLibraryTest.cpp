@@ -48,6 +48,8 @@ bool IsRound(ArtId id)
     case ArtId::Heart:
     case ArtId::PauseButton:
     case ArtId::HelpButton:
+    case ArtId::ZoomInButton:
+    case ArtId::ZoomOutButton:
         return true;
     default:
         return CharacterArt(static_cast<int>(id)).has_value();

@@ -16,12 +16,13 @@ namespace {
 
 using namespace tarvo;
 
-// What the switches ask of the menus, which are not built yet, and of the pause screen's panels:
-// recorded in place of the placeholder, which only logs, and of the controller.
+// What the switches ask of the menus and of the pause screen's panels: recorded in place of the
+// controller, which answers both.
 struct Panels final : PauseScreens, Menus {
     void gameSettings_SetActive(GameManagerState& /*gm*/, bool show) override { settings.push_back(show); }
     void gameHelp_SetActive(GameManagerState& /*gm*/, bool show) override { help.push_back(show); }
     void CloseClassicPopup(GameManagerState& /*gm*/) override { ++classicClosed; }
+    void MenuObjectsHidden(GameManagerState& /*gm*/) override { ++menuHidden; }
     void ShowPanelButtons(GameManagerState& /*gm*/, bool show) override { panelButtons.push_back(show); }
     void BetweenGames(GameManagerState& /*gm*/) override {}
     void ShowSplashScreen(GameManagerState& /*gm*/) override {}
@@ -40,11 +41,12 @@ struct Panels final : PauseScreens, Menus {
     void HideLeftMenuPanelButtons(GameManagerState& /*gm*/) override {}
     bool StartNewGameButtonShown(const GameManagerState& /*gm*/) const override { return false; }
     void PressStartNewGame(GameManagerState& /*gm*/) override {}
-    void DrawAfterGameLeaderboard(GameManagerState& /*gm*/) override {}
     void OnLeaderboardPlayButtonClick(GameManagerState& /*gm*/) override {}
+    void DrawAfterGameLeaderboard(GameManagerState& /*gm*/) override {}
     std::vector<bool> settings;
     std::vector<bool> help;
     int classicClosed = 0;
+    int menuHidden = 0;
     std::vector<bool> panelButtons;
 };
 
@@ -149,6 +151,7 @@ TEST_F(ScreenGroups, TheMenuShowsItsPanelButtonsUnlessAPanelOverItIsOpen)
     d.ShowMenuObjects(false, gm);
     EXPECT_FALSE(Shown(g.MenuScreen));
     EXPECT_EQ(panels.classicClosed, 1);
+    EXPECT_EQ(panels.menuHidden, 1);
 
     // With the main settings screen open the menu shows, and its panel buttons stay hidden.
     g.MainSettingsScreen->SetActive(true);

@@ -4,6 +4,8 @@
 #include "engine/ui/RichText.h"
 #include "flow/GameDialogs.h"
 #include "flow/GameManagerFixture.h"
+#include "flow/menus/MenuObjects.h"
+#include "flow/menus/PreGamePopup.h"
 #include "flow/SummaryPopup.h"
 #include "flow/ui/ButtonExt.h"
 #include "flow/ui/WoodYesNoPopUp.h"
@@ -55,12 +57,12 @@ TEST(TutorialEnd, AWonTutorialShowsItsClosingPopupWhosePlayLeadsOnToThePlatform)
 {
     TutorialEnd t;
     t.End(true);
-    GameDialogs& d = t.gm.Dialogs();
-    ASSERT_TRUE(d.InfoContainerTextMesh->ActiveInHierarchy());
-    EXPECT_EQ(d.InfoOkButtonTextMesh.caption->Text(), "Play");
+    PreGamePopup& popup = *MainMenu::Objects(t.gm).preGamePopup;
+    ASSERT_TRUE(popup.Shown());
+    EXPECT_EQ(popup.PreGameMessageText->Text(), GameManager::TUTORIAL_DONE_POPUP_MSG);
     EXPECT_TRUE(t.gm.PreGamePopupShowing);
     EXPECT_FALSE(ArenaCrossPlatformTarvoBridge::WasArenaLaunched());
-    d.InfoOkButtonTextMesh.button->Invoke();
+    popup.PlayButton->Invoke();
     EXPECT_FALSE(t.gm.PreGamePopupShowing);
     EXPECT_TRUE(PlayerData::TutorialCompleted());
     EXPECT_TRUE(ArenaCrossPlatformTarvoBridge::WasArenaLaunched());

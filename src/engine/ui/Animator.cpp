@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 
 namespace engine {
@@ -12,6 +13,24 @@ namespace engine {
 void Animator::AddState(const std::string& name, AnimationClip clip)
 {
     m_states[name] = std::move(clip);
+    m_hashes[StringToHash(name)] = name;
+}
+
+int Animator::StringToHash(const std::string& state)
+{
+    // FNV-1a: fixed across runs and builds, unlike std::hash.
+    std::uint32_t hash = 2166136261u;
+    for (const char c : state) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    return static_cast<int>(hash);
+}
+
+void Animator::Play(int stateHash, int layer, float normalizedTime)
+{
+    if (const auto found = m_hashes.find(stateHash); found != m_hashes.end()) {
+        Play(found->second, layer, normalizedTime);
+    }
 }
 
 void Animator::Play(const std::string& state, int layer, float normalizedTime)
@@ -48,7 +67,8 @@ float Animator::NormalizedTime(int layer) const
 
 void Animator::Update()
 {
-    Advance(GetScene().GetTime().DeltaTime());
+    const Time& time = GetScene().GetTime();
+    Advance(m_unscaled ? time.UnscaledDeltaTime() : time.DeltaTime());
 }
 
 void Animator::Advance(float seconds)

@@ -28,6 +28,12 @@ public:
     // Poses the object as a state shows at a normalised time, without playing it (a timeline drives
     // it this way). An unknown state changes nothing.
     void Sample(const std::string& state, float normalizedTime) const;
+    // A state's number for Play: the same name always gives the same number.
+    static int StringToHash(const std::string& state);
+    // Plays the added state whose name has this hash; an unknown hash changes nothing.
+    void Play(int stateHash, int layer, float normalizedTime);
+    // On real time, the animator plays on whatever the time scale is (a menu over a stopped game).
+    void SetUnscaledTime(bool unscaled) { m_unscaled = unscaled; }
     // The state playing on a layer, empty when none is.
     std::string CurrentState(int layer) const;
     float NormalizedTime(int layer) const;
@@ -44,6 +50,8 @@ private:
     void Pose(const Layer& layer) const;
 
     std::map<std::string, AnimationClip> m_states;
+    std::map<int, std::string> m_hashes;
+    bool m_unscaled = false;
     std::vector<Layer> m_layers;
 };
 

@@ -52,7 +52,8 @@ void Image::Draw(Renderer& renderer, const CameraView& /*view*/)
     draw.pivot = {rect->pivot.x * width, (1.0f - rect->pivot.y) * height};
     draw.destination = {pivot.x - draw.pivot.x, pivot.y - draw.pivot.y, width * m_fill, height};
     if (m_fill < 1.0f) {
-        draw.source = Rect{0.0f, 0.0f, static_cast<float>(m_texture->Width()) * m_fill,
+        // At least one texel: a one-pixel picture stretched over the filled part.
+        draw.source = Rect{0.0f, 0.0f, std::max(1.0f, static_cast<float>(m_texture->Width()) * m_fill),
                            static_cast<float>(m_texture->Height())};
     }
     draw.angleDegrees = std::abs(angle) < 0.01f ? 0.0f : angle;

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace tarvo {
 
@@ -209,6 +210,24 @@ std::shared_ptr<engine::Texture> Dot(engine::Color colour)
     painter.Fill(engine::Shape::Circle({kCentre, kCentre}, kSide * 0.47f), engine::Paint::Solid(kDarkWood));
     painter.Fill(engine::Shape::Circle({kCentre, kCentre}, kSide * 0.36f), engine::Paint::Solid(colour));
     return engine::Texture::FromImage(image);
+}
+
+void ShareTextSizes(engine::GameObject& root, const std::string& title)
+{
+    std::vector<engine::Label*> captions;
+    std::vector<engine::Label*> texts;
+    const std::function<void(engine::GameObject&)> visit = [&](engine::GameObject& object) {
+        auto* label = object.GetComponent<engine::Label>();
+        const bool onButton = object.Parent() && object.Parent()->GetComponent<ButtonExt>();
+        if (label && object.Name() != title && label->Text().size() != 1) {
+            (onButton ? captions : texts).push_back(label);
+        }
+        for (const auto& child : object.Children()) {
+            visit(*child);
+        }
+    };
+    visit(root);
+    root.AddComponent<SharedTextSizes>().groups = {captions, texts};
 }
 
 } // namespace DialogKit

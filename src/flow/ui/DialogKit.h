@@ -78,6 +78,9 @@ engine::InputField& Field(engine::GameObject& parent, const std::string& name, B
 engine::Image& Tint(engine::GameObject& parent, const std::string& name, engine::Color colour, int order);
 // The box it takes on a screen taller than wide (the one it was made with is for a wide screen).
 void SetTallBox(engine::RectTransform& rect, Box tall);
+// The captions of the wood buttons under the object (the one-letter ones apart) share one size,
+// and so do its other texts of a line, the title (an object's name) apart.
+void ShareTextSizes(engine::GameObject& root, const std::string& title);
 // A round marker (a page dot, a slider's knob) in the colour, on a dark rim.
 std::shared_ptr<engine::Texture> Dot(engine::Color colour);
 

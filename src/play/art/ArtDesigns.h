@@ -67,7 +67,9 @@ void PaintDangerBarBg(engine::PixelImage& image);
 void PaintDangerSign(engine::PixelImage& image);
 void PaintHeart(engine::PixelImage& image);
 void PaintTopBar(engine::PixelImage& image);
-void PaintWoodButton(engine::PixelImage& image, bool help);
+// The symbol on a round wood button.
+enum class ButtonMark { Pause, Help, ZoomIn, ZoomOut };
+void PaintWoodButton(engine::PixelImage& image, ButtonMark mark);
 void PaintWoodPopup(engine::PixelImage& image);
 void PaintGameFrame(engine::PixelImage& image);
 void PaintFloor(engine::PixelImage& image);

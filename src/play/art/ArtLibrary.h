@@ -31,7 +31,7 @@
 //   kDangerFrameBorder of its shorter side, so a 340 x 160 frame shows 317 x 137 of liquid).
 // - GameFrame: a wooden beam of any size (its grain follows the longer side). Floor: the strip at
 //   the bottom of the screen under the launcher, any size.
-// - PauseButton, HelpButton (square). WoodPopup: a wooden panel of any size; its frame and corners
+// - PauseButton, HelpButton, ZoomInButton, ZoomOutButton (square). WoodPopup: a wooden panel of any size; its frame and corners
 //   lie within kWoodPopupBorder of its shorter side from each edge, so it also stretches as nine slices.
 // - The tutorial's: Finger (a hand pointing up, 1 wide to 1.6 high; the fingertip is the top
 //   centre), SwipeArrow (a double-headed arrow across, any size) and TipFrame (the tool tip's
@@ -95,6 +95,8 @@ enum class ArtId : int {
     TopBar,
     PauseButton,
     HelpButton,
+    ZoomInButton,
+    ZoomOutButton,
     WoodPopup,
     GameFrame,
     Floor,

@@ -68,7 +68,7 @@ void PaintTopBar(engine::PixelImage& image)
     InkEdge(painter, slot, engine::Rgb(0x2A3050), line);
 }
 
-void PaintWoodButton(engine::PixelImage& image, bool help)
+void PaintWoodButton(engine::PixelImage& image, ButtonMark mark)
 {
     engine::Painter painter(image);
     const float s = static_cast<float>(std::min(image.width, image.height));
@@ -78,24 +78,47 @@ void PaintWoodButton(engine::PixelImage& image, bool help)
     // A round wooden disc with a bevel and a cream symbol.
     painter.Fill(Shape::Circle({c.x + 0.03f * r, c.y + 0.08f * r}, r), Paint::Solid(Color{0, 0, 0, 0.35f}), Blend::Over,
                  0.1f * r);
-    Wood(painter, Shape::Circle(c, r), kWood, line, help ? 5u : 6u);
+    // Each symbol's disc has its own grain.
+    constexpr unsigned kGrain[] = {6u, 5u, 7u, 8u};
+    Wood(painter, Shape::Circle(c, r), kWood, line, kGrain[static_cast<int>(mark)]);
     painter.Fill(Shape::Circle(c, 0.78f * r).Outline(std::max(1.0f, 0.06f * r)),
                  Paint::Solid(engine::WithAlpha(kDarkWood, 0.7f)), Blend::Atop);
     Gloss(painter, c, r, 0.35f);
     const Color symbol = engine::Rgb(0xFFF2D6);
     const Color ink = Ink(kDarkWood);
     const float stroke = 0.16f * r;
-    Shape mark = Shape::Circle(c, 0);
-    if (help) {
-        mark = Shape::Arc({c.x, c.y - 0.18f * r}, 0.22f * r, 1.0f * kPi, 2.35f * kPi, stroke)
-                   .Union(Shape::Segment({c.x + 0.02f * r, c.y + 0.06f * r}, {c.x, c.y + 0.2f * r}, stroke))
-                   .Union(Shape::Circle({c.x, c.y + 0.42f * r}, 0.6f * stroke));
-    } else {
-        mark = Shape::RoundedRect({c.x - 0.3f * r, c.y - 0.35f * r, 0.2f * r, 0.7f * r}, 0.05f * r)
-                   .Union(Shape::RoundedRect({c.x + 0.1f * r, c.y - 0.35f * r, 0.2f * r, 0.7f * r}, 0.05f * r));
+    Shape symbolShape = Shape::Circle(c, 0);
+    switch (mark) {
+    case ButtonMark::Help:
+        symbolShape = Shape::Arc({c.x, c.y - 0.18f * r}, 0.22f * r, 1.0f * kPi, 2.35f * kPi, stroke)
+                          .Union(Shape::Segment({c.x + 0.02f * r, c.y + 0.06f * r}, {c.x, c.y + 0.2f * r}, stroke))
+                          .Union(Shape::Circle({c.x, c.y + 0.42f * r}, 0.6f * stroke));
+        break;
+    case ButtonMark::Pause:
+        symbolShape =
+            Shape::RoundedRect({c.x - 0.3f * r, c.y - 0.35f * r, 0.2f * r, 0.7f * r}, 0.05f * r)
+                .Union(Shape::RoundedRect({c.x + 0.1f * r, c.y - 0.35f * r, 0.2f * r, 0.7f * r}, 0.05f * r));
+        break;
+    case ButtonMark::ZoomIn:
+    case ButtonMark::ZoomOut: {
+        // A magnifying glass with a plus (in) or a minus (out) in its lens.
+        const Vec2 lens{c.x - 0.1f * r, c.y - 0.1f * r};
+        const float glass = 0.32f * r;
+        symbolShape = Shape::Circle(lens, glass)
+                          .Outline(0.7f * stroke)
+                          .Union(Shape::Segment({lens.x + 0.7f * glass, lens.y + 0.7f * glass},
+                                                {c.x + 0.45f * r, c.y + 0.45f * r}, 1.1f * stroke))
+                          .Union(Shape::Segment({lens.x - 0.5f * glass, lens.y}, {lens.x + 0.5f * glass, lens.y},
+                                                0.55f * stroke));
+        if (mark == ButtonMark::ZoomIn) {
+            symbolShape = symbolShape.Union(Shape::Segment({lens.x, lens.y - 0.5f * glass},
+                                                           {lens.x, lens.y + 0.5f * glass}, 0.55f * stroke));
+        }
+        break;
     }
-    painter.Fill(mark.Grown(line), Paint::Solid(ink));
-    painter.Fill(mark, Paint::Solid(symbol));
+    }
+    painter.Fill(symbolShape.Grown(line), Paint::Solid(ink));
+    painter.Fill(symbolShape, Paint::Solid(symbol));
 }
 
 void PaintGameFrame(engine::PixelImage& image)
