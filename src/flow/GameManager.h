@@ -561,6 +561,8 @@ public:
     void OnLeaderboardPlayButtonClick();
     void OnLeaderboardScoresLoaded() {}
     void OnMainSettingsClicked();
+    // The coin balance's button turns the main page to its coins panel.
+    void OnMobileGoldBalanceButtonPressed();
     // The play field's zoom, only while the launcher's piece waits in a game not lost.
     void OnZoomClicked();
     // Steps the landscape zoom: none, one, two, none.

@@ -48,7 +48,10 @@ void GameManager::ShowPanelButtons(GameManagerState& /*gm*/, bool show)
 
 void GameManager::BetweenGames(GameManagerState& /*gm*/)
 {
-    BetweenGamesClass::Instance().BetweenGames(*this);
+    BetweenGamesClass& between = BetweenGamesClass::Instance();
+    between.BetweenGames(*this);
+    // The sign follows the difficulty however it was changed.
+    between.DifficultySign(*this);
 }
 
 void GameManager::ShowSplashScreen(GameManagerState& /*gm*/)

@@ -10,6 +10,7 @@
 #include "engine/core/TextFormat.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollSnap.h"
 #include "flow/GameDialogs.h"
 #include "flow/Leaderboards.h"
 #include "flow/SelectCharacter.h"
@@ -415,6 +416,12 @@ void GameManager::OnLeaderboardPlayButtonClick()
         AnalyticsComponent::TutorialComplete();
         SetMode(MODE_POPUP_BEFORE_MENU, DONT_SET_OLD_MODE, MODE_POPUP_BEFORE_MENU);
     }
+}
+
+void GameManager::OnMobileGoldBalanceButtonPressed()
+{
+    Click();
+    MainMenu::Objects(*this).MainPagePanels->GoToScreen(MenuObjects::kCoinsPanel);
 }
 
 void GameManager::OnMainSettingsClicked()

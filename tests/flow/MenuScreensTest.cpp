@@ -3,9 +3,12 @@
 // names a folder that keeps the pictures.)
 #include "WindowsFixture.h"
 
+#include "economy/GameInventory.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollSnap.h"
 #include "flow/menus/ClassicPopup.h"
 #include "flow/menus/LeftMenuScript.h"
 #include "flow/menus/MenuObjects.h"
@@ -77,6 +80,20 @@ TEST_P(MenuScreens, TheMainPageStandsOnWoodInTheMiddleWithNothingOverItsEdges)
     EXPECT_GT(Wood(page, 0.35f, 0.3f, 0.65f, 0.7f), 0.5) << "the main page's board";
     EXPECT_LT(Wood(page, 0.0f, 0.0f, 0.02f, 1.0f) + Wood(page, 0.98f, 0.0f, 1.0f, 1.0f), 0.4)
         << "the board keeps off the screen's edges";
+
+    // The coin balance turns the view to the coins panel, which lists the goodies held.
+    GameInventory::giveCurrency(40);
+    s.gm->OnMobileGoldBalanceButtonPressed();
+    const engine::PixelImage coins = Shoot("main-page-coins");
+    EXPECT_EQ(Objects().MainPagePanels->CurrentPage(), MenuObjects::kCoinsPanel);
+    EXPECT_EQ(Objects().GoldBalanceButton.caption->Text(), "40");
+    EXPECT_EQ(Objects().CoinsPageBalance->Text(), "40");
+    EXPECT_TRUE(Objects().GoodieBalances[0]->GetGameObject().ActiveInHierarchy());
+    EXPECT_NE(Objects().GoodieBalances[0]->Text().find(": 0"), std::string::npos);
+    EXPECT_GT(Wood(coins, 0.35f, 0.3f, 0.65f, 0.7f), 0.4);
+    Objects().MainPagePanels->GoToScreen(1, false);
+    Shoot("main-page-puzzle");
+    Objects().MainPagePanels->GoToScreen(0, false);
 
     Objects().classicPopup->ShowClassicPopup();
     const engine::PixelImage classic = Shoot("classic-popup");

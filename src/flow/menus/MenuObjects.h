@@ -11,6 +11,7 @@
 
 namespace engine {
 class Button;
+class ScrollSnap;
 class GameObject;
 class Label;
 } // namespace engine
@@ -32,8 +33,18 @@ struct MenuObjects {
 
     engine::GameObject* canvas = nullptr;
 
-    // The main page: the new-game panel (the difficulty sign in its box and the start button),
-    // and the mode buttons under it.
+    // The main page: the coin balance over a view of five panels (a classic game: the new-game
+    // panel with the difficulty sign in its box, its start button and the classic popup's button;
+    // puzzle; time attack; journey; the coins and goodies held), its arrows, the high scores and
+    // the settings.
+    static constexpr int kMainPagePanels = 5;
+    static constexpr int kCoinsPanel = 4;
+    DialogKit::WoodButton GoldBalanceButton;
+    engine::ScrollSnap* MainPagePanels = nullptr;
+    DialogKit::WoodButton PreviousPanelButton;
+    DialogKit::WoodButton NextPanelButton;
+    engine::Label* CoinsPageBalance = nullptr;
+    std::array<engine::Label*, 4> GoodieBalances{};
     engine::GameObject* NewGamePanel = nullptr;
     engine::GameObject* DifficultyBox = nullptr;
     DialogKit::WoodButton DifficultySignButton;
@@ -73,6 +84,8 @@ inline engine::Color ItemColor(const std::array<float, 4>& rgba)
 
 // The controller's menus, built (hidden) on first use and wired to its handlers.
 MenuObjects& Objects(GameManager& gm);
+// The coins panel's lines of the goodies held, each by its display name.
+void ShowGoodieBalances(GameManager& gm);
 
 } // namespace MainMenu
 

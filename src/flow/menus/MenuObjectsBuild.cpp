@@ -5,7 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "economy/GameInventory.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollSnap.h"
 #include "flow/GameManager.h"
 #include "flow/Leaderboards.h"
 #include "flow/menus/ClassicPopup.h"
@@ -56,13 +58,56 @@ std::vector<DialogKit::WoodButton> Column(engine::GameObject& parent, const std:
     return made;
 }
 
+// Keeps the main page's balances as the inventory changes them, for as long as the page exists.
+class BalanceWatch final : public engine::Component {
+public:
+    void Watch(GameManager& gm)
+    {
+        m_coins = GameInventory::onCurrencyBalanceChangedEvent.Subscribe(
+            [&gm](int balance) { gm.Inventory->UpdateCoinBalanceLabels(balance); });
+        m_goodies = GameInventory::onGoodsBalanceChangedEvent.Subscribe(
+            [&gm](GoodieType /*goodie*/, int /*balance*/) { MainMenu::ShowGoodieBalances(gm); });
+    }
+    void OnDestroy() override
+    {
+        GameInventory::onCurrencyBalanceChangedEvent.Unsubscribe(m_coins);
+        GameInventory::onGoodsBalanceChangedEvent.Unsubscribe(m_goodies);
+    }
+
+private:
+    engine::Event<int>::Id m_coins = 0;
+    engine::Event<GoodieType, int>::Id m_goodies = 0;
+};
+
+// A page of the main page's view: the mode's name over its button.
+void ModePage(engine::GameObject& page, const char* title, DialogKit::WoodButton& button, const Control& control,
+              int order)
+{
+    DialogKit::Text(page, std::string(control.name) + "Title", {{0.05f, 0.6f}, {0.95f, 0.9f}}, title, DialogKit::kYellow,
+                    order);
+    button = Button(page, control, {{0.2f, 0.2f}, {0.8f, 0.48f}}, order);
+}
+
 void BuildMainPage(GameManager& gm, MenuObjects& o, engine::GameObject& page)
 {
     const int order = MenuObjects::kPageOrder;
     const DialogKit::Board board = DialogKit::WoodBoard(page, "MainPage", {{0.3f, 0.05f}, {0.7f, 0.8f}}, order);
     DialogKit::SetTallBox(*board.rect, {{0.08f, 0.1f}, {0.92f, 0.78f}});
-    engine::GameObject& panel = DialogKit::Rect(*board.object, "NewGamePanel", {{0.08f, 0.6f}, {0.92f, 0.96f}})
-                                    .GetGameObject();
+
+    // The coin balance at the top leads to the view's last page.
+    DialogKit::Text(*board.object, "GoldBalanceSign", {{0.08f, 0.87f}, {0.42f, 0.96f}}, "Coins", DialogKit::kCream,
+                    order + 1);
+    o.GoldBalanceButton = Button(*board.object, {"GoldBalanceButton", "0", [&gm] { gm.OnMobileGoldBalanceButtonPressed(); }},
+                                 {{0.45f, 0.86f}, {0.92f, 0.97f}}, order + 1);
+
+    engine::RectTransform& view = DialogKit::Rect(*board.object, "MainPagePanels", {{0.04f, 0.24f}, {0.96f, 0.85f}});
+    o.MainPagePanels = &view.GetGameObject().AddComponent<engine::ScrollSnap>();
+    // The view takes drags on the wood between its buttons.
+    DialogKit::Tint(view.GetGameObject(), "MainPagePanelsGrip", {0.0f, 0.0f, 0.0f, 0.0f}, order);
+    const std::vector<engine::GameObject*> pages = o.MainPagePanels->MakePages(MenuObjects::kMainPagePanels);
+
+    // 0: a classic game, at the sign's difficulty or chosen in the classic popup.
+    engine::GameObject& panel = DialogKit::Rect(*pages[0], "NewGamePanel", {{0.04f, 0.3f}, {0.96f, 1.0f}}).GetGameObject();
     o.NewGamePanel = &panel;
     engine::GameObject& box = DialogKit::Rect(panel, "DifficultyBox", {{0.0f, 0.52f}, {1.0f, 1.0f}}).GetGameObject();
     o.DifficultyBox = &box;
@@ -71,23 +116,43 @@ void BuildMainPage(GameManager& gm, MenuObjects& o, engine::GameObject& page)
                order + 1);
     o.StartNewGameButton = Button(panel, {"StartNewGameButton", "Start new game", [&gm] { gm.OnNewGameButtonClick(); }},
                                   {{0.1f, 0.02f}, {0.9f, 0.46f}}, order + 1);
-
-    const Control modes[] = {
-        {"ClassicButton", "Classic", [&gm] { gm.OnMobileClassicButtonClicked(); }},
-        {"PuzzleButton", "Puzzle", [&gm] { gm.OnMobilePuzzleButtonClicked(); }},
-        {"TimeAttackButton", "Time Attack", [&gm] { gm.OnMobileTimeAttackButtonClicked(); }},
-        {"JourneyButton", "Journey", [&gm] { gm.OnMobileJourneyButtonClicked(); }},
-    };
-    DialogKit::WoodButton* modeButtons[] = {&o.ClassicButton, &o.PuzzleButton, &o.TimeAttackButton, &o.JourneyButton};
-    for (int i = 0; i < 4; ++i) {
-        const float left = i % 2 == 0 ? 0.08f : 0.52f;
-        const float top = i < 2 ? 0.56f : 0.39f;
-        *modeButtons[i] = Button(*board.object, modes[i], {{left, top - 0.15f}, {left + 0.4f, top}}, order + 1);
+    o.ClassicButton = Button(*pages[0], {"ClassicButton", "Classic", [&gm] { gm.OnMobileClassicButtonClicked(); }},
+                             {{0.2f, 0.04f}, {0.8f, 0.26f}}, order + 1);
+    // 1 to 3: the other games.
+    ModePage(*pages[1], "Puzzle", o.PuzzleButton, {"PuzzleButton", "Play", [&gm] { gm.OnMobilePuzzleButtonClicked(); }},
+             order + 1);
+    ModePage(*pages[2], "Time Attack", o.TimeAttackButton,
+             {"TimeAttackButton", "Play", [&gm] { gm.OnMobileTimeAttackButtonClicked(); }}, order + 1);
+    ModePage(*pages[3], "Journey", o.JourneyButton,
+             {"JourneyButton", "Play", [&gm] { gm.OnMobileJourneyButtonClicked(); }}, order + 1);
+    // 4: the coins and goodies the player holds.
+    DialogKit::Text(*pages[4], "CoinsTitle", {{0.05f, 0.78f}, {0.95f, 0.98f}}, "Your coins", DialogKit::kYellow,
+                    order + 1);
+    o.CoinsPageBalance =
+        &DialogKit::Text(*pages[4], "CoinsPageBalance", {{0.2f, 0.56f}, {0.8f, 0.76f}}, "0", DialogKit::kCream, order + 1);
+    for (std::size_t i = 0; i < o.GoodieBalances.size(); ++i) {
+        const float top = 0.52f - 0.13f * static_cast<float>(i);
+        o.GoodieBalances[i] = &DialogKit::Text(*pages[4], "GoodieBalance" + std::to_string(i),
+                                               {{0.1f, top - 0.12f}, {0.9f, top}}, "", DialogKit::kCream, order + 1);
     }
+    if (GameInventory* inventory = gm.Inventory) {
+        inventory->CoinBalanceLabels[0] = o.GoldBalanceButton.caption;
+        inventory->CoinBalanceLabels[1] = o.CoinsPageBalance;
+        inventory->UpdateCoinBalanceLabels();
+        board.object->AddComponent<BalanceWatch>().Watch(gm);
+    }
+    MainMenu::ShowGoodieBalances(gm);
+
+    // The arrows turn the view's pages; under them the high scores and the settings.
+    o.PreviousPanelButton = Button(*board.object, {"PreviousPanelButton", "<", [&o] { o.MainPagePanels->PreviousScreen(); }},
+                                   {{0.04f, 0.14f}, {0.22f, 0.23f}}, order + 1);
+    o.NextPanelButton = Button(*board.object, {"NextPanelButton", ">", [&o] { o.MainPagePanels->NextScreen(); }},
+                               {{0.78f, 0.14f}, {0.96f, 0.23f}}, order + 1);
     o.HighScoresButton = Button(*board.object, {"HighScoresButton", "High scores", [&gm] { gm.OnHighscoressButtonClick(); }},
-                                {{0.08f, 0.04f}, {0.48f, 0.18f}}, order + 1);
+                                {{0.06f, 0.03f}, {0.48f, 0.12f}}, order + 1);
     o.SettingsButton = Button(*board.object, {"MainSettingsButton", "Settings", [&gm] { gm.OnMainSettingsClicked(); }},
-                              {{0.52f, 0.04f}, {0.92f, 0.18f}}, order + 1);
+                              {{0.52f, 0.03f}, {0.94f, 0.12f}}, order + 1);
+    DialogKit::ShareTextSizes(*board.object, "GoldBalanceSign");
 }
 
 // The older list menus, kept hidden: the keys move their highlights and their labels answer.
@@ -174,6 +239,17 @@ void Build(GameManager& gm, MenuObjects& o)
 } // namespace
 
 namespace MainMenu {
+
+void ShowGoodieBalances(GameManager& gm)
+{
+    const MenuObjects& o = Objects(gm);
+    const GameInventory* inventory = gm.Inventory;
+    for (std::size_t i = 0; i < o.GoodieBalances.size(); ++i) {
+        const auto goodie = static_cast<GoodieType>(i);
+        const std::string name = inventory ? inventory->DISPLAY_NAME_GOODIES_ARRAY[i] : std::string();
+        o.GoodieBalances[i]->SetText(name + ": " + std::to_string(GameInventory::productBalance(goodie)));
+    }
+}
 
 MenuObjects& Objects(GameManager& gm)
 {
