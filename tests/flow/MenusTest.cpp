@@ -3,6 +3,11 @@
 #include "WindowsFixture.h"
 
 #include "base/ResourceTexts.h"
+#include "economy/RemoteConfigSettings.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "support/TempDir.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -14,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -421,6 +428,29 @@ TEST_F(TimeAttackStart, LeftAloneThePopupStartsTheLevelOnceItsFillIsFull)
     EXPECT_FALSE(gm.FirstTimeWait);
     Seconds(1.0);
     EXPECT_FALSE(Popup().Shown());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Menus, TheLeaderboardsShareCopiesTheInvitationWithTheSharedAddress)
+{
+    testsupport::TempDir dir;
+    engine::HeadlessBackend backend{64, 64, s.screen};
+    engine::Platform platform{{dir / "data", dir / "config"}, backend};
+    s.services.platform = &platform;
+    std::vector<std::string> log;
+    const engine::Log::Sink previous =
+        engine::Log::SetSink([&log](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+    const int clicks = s.Clicks();
+    gm.OnLeaderboardShareClick();
+    engine::Log::SetSink(previous);
+    s.services.platform = nullptr;
+    EXPECT_EQ(s.Clicks(), clicks + 1);
+    const std::string shared = "shared: I just played Tarvo! It's time for you to catch up!\n" +
+                               RemoteConfigSettings::instance().ShareUrl();
+    EXPECT_NE(std::find(log.begin(), log.end(), shared), log.end()) << "the platform puts it on the clipboard";
 }
 
 } // namespace
