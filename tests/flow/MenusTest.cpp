@@ -420,6 +420,18 @@ TEST_F(TimeAttackStart, TheLevelWaitsOnItsPreGamePopupWhosePlayStartsIt)
     EXPECT_EQ(gm.Mode, MODE_PLAYGAME);
 }
 
+TEST_F(TimeAttackStart, EscapePlaysThePopupOnceAndThenPausesThePlayItStarted)
+{
+    ASSERT_TRUE(Popup().Shown());
+    s.Key(key::Escape);
+    EXPECT_FALSE(gm.FirstTimeWait);
+    EXPECT_EQ(gm.Mode, MODE_PLAYGAME);
+    Seconds(PreGamePopup::PLAY_TIMEOUT + 0.5);
+    EXPECT_EQ(gm.Mode, MODE_PLAYGAME) << "the fill, stopped, played nothing more";
+    s.Key(key::Escape);
+    EXPECT_EQ(gm.Mode, MODE_PAUSE);
+}
+
 TEST_F(TimeAttackStart, LeftAloneThePopupStartsTheLevelOnceItsFillIsFull)
 {
     Seconds(PreGamePopup::PLAY_TIMEOUT - 0.3);
