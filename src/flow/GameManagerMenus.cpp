@@ -393,6 +393,8 @@ void GameManager::OnLeaderboardShareClick()
     if (engine::Engine* services = GetScene().GetEngine(); services && services->platform) {
         services->platform->Share(text);
     }
+    // The desktop has no share sheet: the player sees the text that went to the clipboard.
+    ShowUnopenedAddress(UnopenedAddress::kNoShareSheet, text);
 }
 
 void GameManager::OnLeaderboardPlayButtonClick()

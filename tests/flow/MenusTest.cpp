@@ -463,6 +463,7 @@ TEST_F(Menus, TheLeaderboardsShareCopiesTheInvitationWithTheSharedAddress)
     const std::string shared = "shared: I just played Tarvo! It's time for you to catch up!\n" +
                                RemoteConfigSettings::instance().ShareUrl();
     EXPECT_NE(std::find(log.begin(), log.end(), shared), log.end()) << "the platform puts it on the clipboard";
+    EXPECT_TRUE(gm.Dialogs().InfoContainer->ActiveInHierarchy()) << "and the player is told, with the text to copy";
 }
 
 } // namespace
