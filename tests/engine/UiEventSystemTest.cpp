@@ -98,6 +98,26 @@ INSTANTIATE_TEST_SUITE_P(EventSystem, ButtonClick,
                                            ClickCase{"HiddenCoverPicture", Setup::HiddenCoverPicture, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(EventSystem, ASceneFindsItsOwnEventSystemTheFirstInItsTreeAndNoneOnceItIsGone)
+{
+    EXPECT_EQ(engine::EventSystem::Of(scene), events);
+    engine::Scene other(time);
+    EXPECT_EQ(engine::EventSystem::Of(other), nullptr);
+    auto& elsewhere = other.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+    EXPECT_EQ(engine::EventSystem::Of(other), &elsewhere);
+    EXPECT_EQ(engine::EventSystem::Of(scene), events);
+
+    // A second one nested under an earlier root comes first in the tree.
+    auto& earlier = scene.CreateObject("Inner", canvas).AddComponent<engine::EventSystem>();
+    EXPECT_EQ(engine::EventSystem::Of(scene), &earlier);
+    scene.Destroy(earlier.GetGameObject());
+    EXPECT_EQ(engine::EventSystem::Of(scene), events);
+    scene.Destroy(events->GetGameObject());
+    EXPECT_EQ(engine::EventSystem::Of(scene), nullptr);
+    scene.Update();
+    EXPECT_EQ(engine::EventSystem::Of(scene), nullptr);
+}
+
 TEST_F(EventSystem, TheClickHookRunsBeforeTheListenersAlsoWhenPressedFromCode)
 {
     std::vector<std::string> log;

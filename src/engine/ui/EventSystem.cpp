@@ -16,8 +16,42 @@
 
 namespace engine {
 
+namespace {
+
+// Every event system alive, so that finding a scene's one (every frame, while aiming) does not
+// walk its whole tree.
+std::vector<EventSystem*>& Living()
+{
+    static std::vector<EventSystem*> living;
+    return living;
+}
+
+} // namespace
+
+EventSystem::EventSystem()
+{
+    Living().push_back(this);
+}
+
+EventSystem::~EventSystem()
+{
+    std::erase(Living(), this);
+}
+
 EventSystem* EventSystem::Of(Scene& scene)
 {
+    EventSystem* only = nullptr;
+    int count = 0;
+    for (EventSystem* each : Living()) {
+        if (&each->GetScene() == &scene && !each->GetGameObject().DestroyPending()) {
+            only = each;
+            ++count;
+        }
+    }
+    if (count <= 1) {
+        return only;
+    }
+    // Several: the first in the tree, as the scene orders its objects.
     EventSystem* found = nullptr;
     scene.ForEachObject([&found](GameObject& object) {
         if (!found && !object.DestroyPending()) {

@@ -19,7 +19,12 @@ class Scene;
 
 class EventSystem final : public Component {
 public:
-    // The scene's event system, or null when it has none.
+    EventSystem();
+    ~EventSystem() override;
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+    // The scene's event system (the first in its tree), or null when it has none.
     static EventSystem* Of(Scene& scene);
 
     // Each frame: the pointer's presses, drags and releases, then the released keys.
