@@ -116,7 +116,16 @@ TEST_F(BackendStoreTest, TheChangeCounterMovesWhenAnotherConnectionCommits)
     ASSERT_TRUE(before);
     EXPECT_EQ(game.DataVersion(), before);
     operatorStore.PutOperatorValue("goodiesToGrant/me", "x=1", 1, m_flag, m_error);
-    EXPECT_NE(game.DataVersion(), before);
+    auto last = game.DataVersion();
+    EXPECT_NE(last, before);
+    // Commits straight after one another, of the same size, are each seen at the next look.
+    for (int round = 0; round < 5; ++round) {
+        operatorStore.PutOperatorValue("goodiesToGrant/me", "x=" + std::to_string(round), 1, m_flag, m_error);
+        const auto now = game.DataVersion();
+        EXPECT_NE(now, last) << round;
+        EXPECT_EQ(game.DataVersion(), now) << round;
+        last = now;
+    }
 }
 
 class LocalBackendTest : public ::testing::Test {

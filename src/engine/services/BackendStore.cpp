@@ -327,11 +327,25 @@ std::optional<std::int64_t> BackendStore::DataVersion()
     if (!m_db) {
         return std::nullopt;
     }
+    // Asked every frame: a commit rewrites the file, so while it looks the same the version read
+    // last still holds (read again each second all the same, for file systems with coarse times).
+    std::optional<FileStamp> stamp;
+    if (struct stat status{}; ::stat(m_path.c_str(), &status) == 0) {
+        stamp = FileStamp{static_cast<std::uint64_t>(status.st_ino), static_cast<std::int64_t>(status.st_size),
+                          static_cast<std::int64_t>(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec};
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (m_version && stamp && stamp == m_versionStamp && now - m_versionRead < std::chrono::seconds(1)) {
+        return m_version;
+    }
+    m_version.reset();
     SqliteStatement pragma(m_db, "PRAGMA data_version");
     if (pragma.Step()) {
-        return sqlite3_column_int64(pragma.handle, 0);
+        m_version = sqlite3_column_int64(pragma.handle, 0);
     }
-    return std::nullopt;
+    m_versionStamp = stamp;
+    m_versionRead = now;
+    return m_version;
 }
 
 } // namespace engine

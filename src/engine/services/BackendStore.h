@@ -2,6 +2,7 @@
 // and the values operators leave for them, each of those with its version.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
@@ -64,10 +65,21 @@ private:
     Opening Open();
     bool Unavailable(std::string& error) const;
 
+    // The file's inode, size and change time when the data version was last read.
+    struct FileStamp {
+        std::uint64_t inode = 0;
+        std::int64_t size = 0;
+        std::int64_t changedNs = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+
     std::filesystem::path m_path;
     Role m_role;
     std::mutex m_mutex;
     sqlite3* m_db = nullptr;
+    std::optional<FileStamp> m_versionStamp;
+    std::optional<std::int64_t> m_version;
+    std::chrono::steady_clock::time_point m_versionRead;
 };
 
 } // namespace engine
