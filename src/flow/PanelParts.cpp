@@ -57,9 +57,12 @@ std::shared_ptr<engine::Texture> Solid()
     return engine::Texture::FromPixels(1, 1, std::span<const engine::Color32>(&white, 1));
 }
 
-std::shared_ptr<engine::Texture> Wood(int width, int height)
+engine::Image& WoodPicture(engine::GameObject& object, int width, int height, engine::Color colour, int order)
 {
-    return ArtLibrary::Instance().Texture(ArtId::WoodPopup, 0, ArtSize{width, height});
+    engine::Image& image = Picture(object, nullptr, colour, order);
+    image.SetTexturePainter(
+        [width, height] { return ArtLibrary::Instance().Texture(ArtId::WoodPopup, 0, ArtSize{width, height}); });
+    return image;
 }
 
 void CanvasRoot(engine::GameObject& root)
@@ -76,7 +79,7 @@ engine::GameObject& TintedWoodPanel(engine::GameObject& root, float tintAlpha, e
 {
     Picture(Child(root, "Tint", {0.0f, 0.0f}, {1.0f, 1.0f}), Solid(), {0.0f, 0.0f, 0.0f, tintAlpha}, order);
     engine::GameObject& panel = Child(root, "Panel", min, max);
-    Picture(panel, Wood(woodWidth, woodHeight), {1.0f, 1.0f, 1.0f, 1.0f}, order + 1);
+    WoodPicture(panel, woodWidth, woodHeight, {1.0f, 1.0f, 1.0f, 1.0f}, order + 1);
     return panel;
 }
 
@@ -84,7 +87,7 @@ engine::Button& WoodButton(engine::GameObject& parent, const std::string& name, 
                            engine::Vec2 min, engine::Vec2 max, int order)
 {
     engine::GameObject& object = Child(parent, name, min, max);
-    Picture(object, Wood(200, 80), {0.8f, 0.6f, 0.4f, 1.0f}, order);
+    WoodPicture(object, 200, 80, {0.8f, 0.6f, 0.4f, 1.0f}, order);
     Text(Child(object, name + "Text", {0.0f, 0.0f}, {1.0f, 1.0f}), caption, kCream, 26.0f, order + 1);
     return object.AddComponent<engine::Button>();
 }

@@ -30,8 +30,8 @@ engine::Label& Text(engine::GameObject& object, const std::string& text, engine:
                     engine::TextAlign align = engine::TextAlign::Center);
 // A 1 x 1 white texture, tinted by the picture's colour.
 std::shared_ptr<engine::Texture> Solid();
-// A wooden board painted at about the given size.
-std::shared_ptr<engine::Texture> Wood(int width, int height);
+// A picture of a wooden board painted at about the given size, once it is first drawn.
+engine::Image& WoodPicture(engine::GameObject& object, int width, int height, engine::Color colour, int order);
 // Makes the object the root of a canvas over the screen (its scene's).
 void CanvasRoot(engine::GameObject& root);
 // On a canvas root: a dark tint of this alpha over the whole screen and, between the anchors, a

@@ -30,7 +30,7 @@ void SocialTourney::ShowRoundPanel(GameManager& gm)
          kPanelOrder + 3);
     // The difficulty's sign: its name on a board of wood.
     engine::GameObject& sign = Child(panel, "TourneyImage", {0.3f, 0.36f}, {0.7f, 0.58f});
-    Picture(sign, Wood(200, 80), {0.7f, 0.9f, 0.7f, 1.0f}, kPanelOrder + 2);
+    WoodPicture(sign, 200, 80, {0.7f, 0.9f, 0.7f, 1.0f}, kPanelOrder + 2);
     Text(Child(sign, "TourneyImageText", {0.0f, 0.0f}, {1.0f, 1.0f}),
          gm.difficultyNames[static_cast<std::size_t>(TourneyDiff)], kCream, 26.0f, kPanelOrder + 3);
     WoodButton(panel, "TourneyContinueButton", "Continue", {0.55f, 0.08f}, {0.92f, 0.3f}, kPanelOrder + 2)

@@ -170,6 +170,36 @@ TEST_F(UiFixture, PicturesFillTheirRectanglesAndRepeatByTheirTextureCoordinates)
     EXPECT_EQ(shot.At(145, 95), kBlack);
 }
 
+TEST_F(UiFixture, APictureLeftToBePaintedIsPaintedOnceWhenFirstDrawnAndNotWhileHidden)
+{
+    engine::RectTransform& rect = Rect("Later");
+    rect.SetAnchorsAndPivot({0, 1});
+    rect.sizeDelta = {20, 20};
+    auto& image = rect.GetGameObject().AddComponent<engine::Image>();
+    int painted = 0;
+    image.SetTexturePainter([&painted] {
+        ++painted;
+        return engine::Texture::FromPixels(1, 1, std::vector<Color32>{kBlue});
+    });
+    image.SetPictureShown(false);
+    EXPECT_EQ(Shoot().At(12, 22), kBlack);
+    EXPECT_EQ(painted, 0);
+
+    image.SetPictureShown(true);
+    EXPECT_EQ(Shoot().At(12, 22), kBlue);
+    EXPECT_EQ(Shoot().At(12, 22), kBlue);
+    EXPECT_EQ(painted, 1);
+
+    // A picture set afterwards replaces one still to be painted.
+    image.SetTexturePainter([&painted] {
+        ++painted;
+        return engine::Texture::FromPixels(1, 1, std::vector<Color32>{kBlue});
+    });
+    image.SetTexture(engine::Texture::FromPixels(1, 1, std::vector<Color32>{kRed}));
+    EXPECT_EQ(Shoot().At(12, 22), kRed);
+    EXPECT_EQ(painted, 1);
+}
+
 TEST_F(UiFixture, ALabelFitsItsTextInsideItsRectangle)
 {
     engine::RectTransform& rect = Rect("Score");

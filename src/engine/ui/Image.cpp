@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace engine {
 
@@ -34,10 +35,18 @@ Vec2 Image::PixelSize() const
     return {Length(corners[0], corners[1]), Length(corners[0], corners[3])};
 }
 
+const std::shared_ptr<Texture>& Image::GetTexture() const
+{
+    if (m_paint) {
+        m_texture = std::exchange(m_paint, nullptr)();
+    }
+    return m_texture;
+}
+
 void Image::Draw(Renderer& renderer, const CameraView& /*view*/)
 {
     const auto* rect = GetGameObject().GetComponent<RectTransform>();
-    if (!m_texture || !rect || !m_pictureShown || m_fill <= 0.0f) {
+    if (!rect || !m_pictureShown || m_fill <= 0.0f || !GetTexture()) {
         return;
     }
     const auto corners = rect->WindowCorners();

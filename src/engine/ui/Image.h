@@ -7,14 +7,27 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 
+#include <functional>
 #include <memory>
 
 namespace engine {
 
 class Image final : public RenderComponent {
 public:
-    const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
-    void SetTexture(std::shared_ptr<Texture> texture) { m_texture = std::move(texture); }
+    // The picture; one left to be painted is painted now.
+    const std::shared_ptr<Texture>& GetTexture() const;
+    void SetTexture(std::shared_ptr<Texture> texture)
+    {
+        m_texture = std::move(texture);
+        m_paint = nullptr;
+    }
+    // A picture painted only once it is first drawn or asked for: one made at start-up but shown
+    // later (a panel) costs neither the time to paint it nor its memory until then.
+    void SetTexturePainter(std::function<std::shared_ptr<Texture>()> paint)
+    {
+        m_texture.reset();
+        m_paint = std::move(paint);
+    }
     Color GetColor() const { return m_color; }
     void SetColor(Color color) { m_color = color; }
     // The part shown, from the left edge: 1 the whole picture, 0 nothing.
@@ -29,7 +42,8 @@ public:
     void Draw(Renderer& renderer, const CameraView& view) override;
 
 private:
-    std::shared_ptr<Texture> m_texture;
+    mutable std::shared_ptr<Texture> m_texture;
+    mutable std::function<std::shared_ptr<Texture>()> m_paint;
     Color m_color;
     float m_fill = 1.0f;
     bool m_pictureShown = true;
