@@ -1,6 +1,8 @@
-// A sound in memory: 44.1 kHz float PCM, mono or interleaved stereo, with a name and a length.
+// A sound in memory: 44.1 kHz 16-bit PCM (the device's own format, so a sound takes half the
+// memory of floats and plays as it is), mono or interleaved stereo, with a name and a length.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,19 +13,22 @@ class AudioClip final {
 public:
     static constexpr int kSampleRate = 44100;
 
-    // Samples are interleaved when there are two channels; a trailing partial frame is dropped.
-    AudioClip(std::string name, std::vector<float> samples, int channels = 1);
+    // Samples from -1 to 1 (beyond is clipped), interleaved when there are two channels; a
+    // trailing partial frame is dropped.
+    AudioClip(std::string name, const std::vector<float>& samples, int channels = 1);
 
     const std::string& Name() const { return m_name; }
     int Channels() const { return m_channels; }
-    const std::vector<float>& Samples() const { return m_samples; }
-    std::size_t FrameCount() const { return m_samples.size() / static_cast<std::size_t>(m_channels); }
+    const std::vector<std::int16_t>& Pcm() const { return m_pcm; }
+    // The samples as numbers from -1 to 1.
+    std::vector<float> Samples() const;
+    std::size_t FrameCount() const { return m_pcm.size() / static_cast<std::size_t>(m_channels); }
     // Seconds of sound.
     double Length() const { return static_cast<double>(FrameCount()) / kSampleRate; }
 
 private:
     std::string m_name;
-    std::vector<float> m_samples;
+    std::vector<std::int16_t> m_pcm;
     int m_channels;
 };
 

@@ -113,13 +113,12 @@ private:
         }
         Chunk made{clip, {}, nullptr};
         made.pcm.reserve(clip->FrameCount() * 2);
-        const auto& samples = clip->Samples();
+        const auto& samples = clip->Pcm();
         for (std::size_t frame = 0; frame < clip->FrameCount(); ++frame) {
             for (int side = 0; side < 2; ++side) {
                 const std::size_t index = frame * static_cast<std::size_t>(clip->Channels()) +
                                           static_cast<std::size_t>(std::min(side, clip->Channels() - 1));
-                made.pcm.push_back(
-                    static_cast<Sint16>(std::lround(std::clamp(samples[index], -1.0f, 1.0f) * 32767.0f)));
+                made.pcm.push_back(samples[index]);
             }
         }
         made.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(made.pcm.data()),
