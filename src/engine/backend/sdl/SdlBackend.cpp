@@ -99,8 +99,10 @@ SdlBackend::~SdlBackend() = default;
 
 void SdlBackend::PollEvents(Input& input, Screen& screen)
 {
+    // One look at the window system a frame: polling would look again before each event.
+    SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         switch (event.type) {
         case SDL_QUIT:
             m_quitRequested = true;
