@@ -10,12 +10,12 @@
 #include "engine/ui/Label.h"
 #include "flow/DailyReward.h"
 #include "services/AdNetworkManager.h"
+#include "support/KeptShot.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -190,8 +190,7 @@ TEST_F(DailyRewardTest, TheCountdownRunsToTheNextUtcMidnight)
     engine::Renderer& renderer = backend.GetRenderer();
     ASSERT_TRUE(renderer.RenderScene(s.scene));
     testsupport::TempDir dir;
-    const char* shot = std::getenv("TARVO_DAILY_REWARD_SHOT");
-    EXPECT_TRUE(renderer.SaveScreenshot(shot ? std::filesystem::path(shot) : dir.Path() / "reward.png"));
+    EXPECT_GT(testsupport::KeptShot(renderer, dir.Path(), "daily-reward").width, 0);
 }
 
 } // namespace

@@ -7,11 +7,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "flow/Leaderboards.h"
+#include "support/KeptShot.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -83,9 +83,7 @@ TEST_F(LeaderboardsTest, AfterGamesTheBoardShowsTheirScoresHighestFirstWithTheLa
     engine::Renderer& renderer = backend.GetRenderer();
     ASSERT_TRUE(renderer.RenderScene(s.scene));
     testsupport::TempDir dir;
-    const std::filesystem::path shot =
-        std::getenv("TARVO_LEADERBOARD_SHOT") ? std::getenv("TARVO_LEADERBOARD_SHOT") : dir.Path() / "board.png";
-    EXPECT_TRUE(renderer.SaveScreenshot(shot));
+    EXPECT_GT(testsupport::KeptShot(renderer, dir.Path(), "leaderboard").width, 0);
 }
 
 TEST_F(LeaderboardsTest, EqualScoresKeepTheirStoredOrderAndEveryRankIsShown)

@@ -12,11 +12,11 @@
 #include "flow/menus/ClassicPopup.h"
 #include "flow/menus/LeftMenuScript.h"
 #include "flow/menus/MenuObjects.h"
+#include "support/KeptShot.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -44,13 +44,9 @@ protected:
     {
         s.Frames(30);
         backend.GetRenderer().RenderScene(s.scene);
-        const auto path = dir / (name + ".png");
-        EXPECT_TRUE(backend.GetRenderer().SaveScreenshot(path));
-        if (const char* keep = std::getenv("TARVO_KEEP_SHOTS")) {
-            std::filesystem::copy_file(path, std::filesystem::path(keep) / (name + "-" + GetParam().name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        return engine::LoadPngImage(path).value_or(engine::PixelImage{});
+        engine::PixelImage image = testsupport::KeptShot(backend.GetRenderer(), dir.Path(), name + "-" + GetParam().name);
+        EXPECT_GT(image.width, 0);
+        return image;
     }
     // The share of wood-brown pixels in a box given in fractions of the screen.
     static double Wood(const engine::PixelImage& image, float x0, float y0, float x1, float y1)
