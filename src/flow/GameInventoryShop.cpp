@@ -206,7 +206,7 @@ void GameInventoryShop::Build()
         DialogKit::Rect(*board.object, "GoodieShopVerticalOptionsContainer", {{0.07f, 0.05f}, {0.93f, 0.8f}});
     packs.GetGameObject().AddComponent<VerticalStack>().rows = static_cast<int>(GameInventory::kGoodieShopPacks);
     GoodieShopVerticalOptionsContainer = &packs.GetGameObject();
-    GoodieShopOptionTemplate = [order](engine::GameObject& row) { BuildOption(row, order + 2); };
+    GoodieShopOptionTemplate = [](engine::GameObject& row) { BuildOption(row, GameDialogs::kShopOrder + 2); };
 }
 
 void GameInventoryShop::SetupGoodieShop(GoodieType goodie)
