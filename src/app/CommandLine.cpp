@@ -240,7 +240,7 @@ Play Tarvo in a window, or run it headless for tests and benchmarks.
   --insets L,T,R,B       safe-area insets in pixels (a device profile for tests)
   --gyroscope            pretend the device has a gyroscope (its turning rate comes from
                          the input script's gyro lines)
-  --inspect-layout NAME  put the layout inspection tool on the user-interface element
+  --inspect-layout NAME  put the layout tool on the user-interface element
                          NAME (in every scene that has one): the log shows its
                          positions whenever they change (off by default)
   --inspect-layout-set WHICH:X,Y

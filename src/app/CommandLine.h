@@ -19,7 +19,7 @@ struct ScreenshotRequest {
     std::filesystem::path path;
 };
 
-// Where the layout inspection tool puts its element, once.
+// Where the layout tool puts its element, once.
 struct LayoutPlacement {
     SETPOSITION which = rectpos;
     engine::Vec2 at;
@@ -48,7 +48,7 @@ struct Options {
     bool gyroscope = false;
     // The window's renderer: chosen from what the machine has unless forced.
     engine::RendererChoice renderer = engine::RendererChoice::Automatic;
-    // The layout inspection tool on the element of this name (off without it), and a position
+    // The layout tool on the element of this name (off without it), and a position
     // it moves the element to.
     std::optional<std::string> inspectLayout;
     std::optional<LayoutPlacement> inspectLayoutSet;

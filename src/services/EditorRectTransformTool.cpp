@@ -1,4 +1,4 @@
-// The layout inspection tool's reading and writing of an element's positions.
+// The layout tool's reading and writing of an element's positions.
 #include "services/EditorRectTransformTool.h"
 
 #include "engine/render/WorldPose.h"

@@ -1,4 +1,4 @@
-// The layout inspection tool: put on a user-interface element, it shows the element's positions
+// The layout tool: put on a user-interface element, it shows the element's positions
 // as they are each frame and, once asked, moves the element to a given position.
 #pragma once
 

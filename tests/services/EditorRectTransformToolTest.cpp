@@ -1,4 +1,4 @@
-// The layout inspection tool: it shows an element's positions each frame and applies a position
+// The layout tool: it shows an element's positions each frame and applies a position
 // once when asked, the change showing from the next frame on.
 #include "services/EditorRectTransformTool.h"
 #include "engine/core/Scene.h"

@@ -1,4 +1,4 @@
-// The command line's layout inspection: puts the tool on the named element of every scene that
+// The command line's --inspect-layout: puts the tool on the named element of every scene that
 // has one, logs the element's positions whenever they change, and moves it once where asked.
 #pragma once
 
@@ -12,9 +12,9 @@ namespace tarvo {
 
 class EditorRectTransformTool;
 
-class LayoutInspector final : public engine::Component {
+class InspectLayoutSwitch final : public engine::Component {
 public:
-    LayoutInspector(std::string element, std::optional<LayoutPlacement> placement)
+    InspectLayoutSwitch(std::string element, std::optional<LayoutPlacement> placement)
         : m_element(std::move(element)), m_placement(placement)
     {
     }

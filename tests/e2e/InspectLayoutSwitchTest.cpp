@@ -1,4 +1,4 @@
-// The layout inspection switch: off by default; on, the log follows the named element's positions
+// The --inspect-layout switch: off by default; on, the log follows the named element's positions
 // and the element moves once where asked.
 #include "E2eSupport.h"
 
@@ -20,7 +20,7 @@ std::vector<std::string> LayoutLines(const std::string& err)
     return lines;
 }
 
-TEST(LayoutInspection, TheSwitchLogsTheElementsPositionsAndMovesItOnce)
+TEST(InspectLayoutSwitch, TheSwitchLogsTheElementsPositionsAndMovesItOnce)
 {
     struct Case {
         std::vector<std::string> args;
