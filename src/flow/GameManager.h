@@ -651,6 +651,8 @@ private:
     void KeyInPause(int key);
     void KeyBetweenGames(int key);
     void KeyInOtherModes(int key);
+    // Q's quit question, straight, without a change of mode reported; No goes back to `from`.
+    void AskToQuitFrom(GameMode from);
     // The board as it stands: the game screen, the lift's step, the robot's and the launcher's pieces.
     void DrawFrozenBoard();
     // The end of the game the end-game question confirmed: the summary over the still animating board.

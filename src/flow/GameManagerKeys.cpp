@@ -133,6 +133,15 @@ void GameManager::keyup(int code)
     }
 }
 
+void GameManager::AskToQuitFrom(GameMode from)
+{
+    OldMode = from;
+    Mode = MODE_QUESTION;
+    selectQuestionYeButtonAndHideLevelSign();
+    LastChar = 0;
+    QuestionType = QUESTION_ABORTQUIT;
+}
+
 void GameManager::KeyInPlay(int code)
 {
     switch (code) {
@@ -164,12 +173,7 @@ void GameManager::KeyInPlay(int code)
         seams.pieceChart->OpenPieceChart(*this, MODE_PLAYGAME);
         break;
     case 'q':
-        // Straight to the question, without a change of mode reported.
-        OldMode = MODE_PLAYGAME;
-        Mode = MODE_QUESTION;
-        selectQuestionYeButtonAndHideLevelSign();
-        LastChar = 0;
-        QuestionType = QUESTION_ABORTQUIT;
+        AskToQuitFrom(MODE_PLAYGAME);
         break;
     case 'x':
         toggleAimer();
@@ -223,11 +227,7 @@ void GameManager::KeyInPause(int code)
         }
         break;
     case 'q':
-        OldMode = MODE_PAUSE;
-        Mode = MODE_QUESTION;
-        selectQuestionYeButtonAndHideLevelSign();
-        LastChar = 0;
-        QuestionType = QUESTION_ABORTQUIT;
+        AskToQuitFrom(MODE_PAUSE);
         break;
     case 'x':
         toggleAimer();
