@@ -42,7 +42,7 @@ std::int64_t NowUnix()
 
 LocalBackend::LocalBackend(Dispatcher& dispatcher, std::filesystem::path databasePath, BackendRules rules)
     : m_dispatcher(dispatcher), m_path(std::move(databasePath)), m_rules(std::move(rules)),
-      m_store(std::make_unique<BackendStore>(m_path, BackendStore::Role::Game))
+      m_store(std::make_unique<BackendStore>(m_path, BackendStore::Role::Game)), m_worker(dispatcher)
 {
     if (m_store->IsOpen()) {
         m_watch = std::make_unique<BackendStore>(m_path, BackendStore::Role::Game);
@@ -53,17 +53,6 @@ LocalBackend::LocalBackend(Dispatcher& dispatcher, std::filesystem::path databas
             Log::Warn("backend: the signed-in account is not known: ", error);
         }
     }
-    m_worker = std::thread([this] { WorkerLoop(); });
-}
-
-LocalBackend::~LocalBackend()
-{
-    {
-        std::lock_guard lock(m_jobsMutex);
-        m_stopping = true;
-    }
-    m_jobsChanged.notify_all();
-    m_worker.join();
 }
 
 bool LocalBackend::AppAvailable() const
@@ -73,7 +62,7 @@ bool LocalBackend::AppAvailable() const
 
 void LocalBackend::CheckAndFixDependencies(std::function<void(DependencyStatus)> done)
 {
-    Post([this, done = std::move(done)] {
+    m_worker.Post([this, done = std::move(done)] {
         if (!m_store->IsOpen()) {
             m_store = std::make_unique<BackendStore>(m_path, BackendStore::Role::Game);
         }
@@ -100,7 +89,7 @@ void LocalBackend::AddStateChangedListener(std::function<void()> listener)
 
 void LocalBackend::SignInAnonymously(SignInDone done)
 {
-    Post([this, done = std::move(done)] {
+    m_worker.Post([this, done = std::move(done)] {
         const std::string id = NewUserId();
         std::string error;
         if (!m_store->AddAccount(id, NowUnix(), error)) {
@@ -136,7 +125,7 @@ std::string LocalBackend::Refusal(const std::string& path, const std::vector<std
 
 void LocalBackend::SetValue(std::string path, std::string value)
 {
-    Post([this, path = std::move(path), value = std::move(value)] {
+    m_worker.Post([this, path = std::move(path), value = std::move(value)] {
         std::string error = Refusal(path, m_rules.writtenByTheirUser);
         if (error.empty()) {
             m_store->PutUserValue(path, value, NowUnix(), error);
@@ -149,7 +138,7 @@ void LocalBackend::SetValue(std::string path, std::string value)
 
 void LocalBackend::RemoveValue(std::string path, std::int64_t version)
 {
-    Post([this, path = std::move(path), version] {
+    m_worker.Post([this, path = std::move(path), version] {
         std::string error = Refusal(path, m_rules.writtenByOperators);
         bool removed = false;
         if (error.empty()) {
@@ -193,7 +182,7 @@ void LocalBackend::PollChanges()
 
 void LocalBackend::Read(int id, const std::string& path)
 {
-    Post([this, id, path] {
+    m_worker.Post([this, id, path] {
         BackendSnapshot snapshot;
         snapshot.error = Refusal(path, m_rules.writtenByOperators);
         if (snapshot.error.empty()) {
@@ -223,41 +212,6 @@ void LocalBackend::Answer(std::function<void()> answer)
             answer();
         }
     });
-}
-
-void LocalBackend::Post(std::function<void()> job)
-{
-    {
-        std::lock_guard lock(m_jobsMutex);
-        m_jobs.push_back([job = std::move(job), expected = m_dispatcher.Expect()] { job(); });
-    }
-    m_jobsChanged.notify_all();
-}
-
-void LocalBackend::WaitForWorker()
-{
-    std::unique_lock lock(m_jobsMutex);
-    m_jobsChanged.wait(lock, [this] { return m_jobs.empty() && !m_jobRunning; });
-}
-
-void LocalBackend::WorkerLoop()
-{
-    std::unique_lock lock(m_jobsMutex);
-    for (;;) {
-        m_jobsChanged.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-        if (m_jobs.empty()) {
-            return;
-        }
-        auto job = std::move(m_jobs.front());
-        m_jobs.pop_front();
-        m_jobRunning = true;
-        lock.unlock();
-        job();
-        job = nullptr;
-        lock.lock();
-        m_jobRunning = false;
-        m_jobsChanged.notify_all();
-    }
 }
 
 bool LocalBackend::IsValidUserId(std::string_view id)

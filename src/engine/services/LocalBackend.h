@@ -4,11 +4,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/JobWorker.h"
 #include "engine/services/BackendStore.h"
 
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -17,12 +16,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace engine {
-
-class Dispatcher;
 
 struct BackendUser {
     std::string UserId;
@@ -56,9 +52,6 @@ public:
     // Opens `databasePath` (backend.db) for a game; answers go through `dispatcher`, which must
     // outlive the backend.
     LocalBackend(Dispatcher& dispatcher, std::filesystem::path databasePath, BackendRules rules);
-    // Runs every job still queued (a record written at quit is kept), then stops; answers still
-    // on their way are dropped.
-    ~LocalBackend();
     LocalBackend(const LocalBackend&) = delete;
     LocalBackend& operator=(const LocalBackend&) = delete;
 
@@ -89,7 +82,7 @@ public:
     void PollChanges();
 
     // Waits until every job handed to the worker has run (their answers are queued, not run).
-    void WaitForWorker();
+    void WaitForWorker() { m_worker.WaitUntilIdle(); }
 
     // An id may be a path's part: 1 to 128 of [A-Za-z0-9_-].
     static bool IsValidUserId(std::string_view id);
@@ -105,10 +98,8 @@ private:
     // Whether the signed-in user may do this at `path`: the reason it may not, or empty.
     std::string Refusal(const std::string& path, const std::vector<std::string>& children) const;
     void Read(int id, const std::string& path);
-    void Post(std::function<void()> job);
     // Runs `answer` on the main thread while this backend lives.
     void Answer(std::function<void()> answer);
-    void WorkerLoop();
 
     Dispatcher& m_dispatcher;
     std::filesystem::path m_path;
@@ -123,13 +114,10 @@ private:
     std::map<int, Listening> m_listening;
     int m_nextListener = 0;
 
-    std::mutex m_jobsMutex;
-    std::condition_variable m_jobsChanged;
-    std::deque<std::function<void()>> m_jobs;
-    bool m_jobRunning = false;
-    bool m_stopping = false;
-    std::thread m_worker;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    // Last, so it stops first: it runs every job still queued (a record written at quit is kept)
+    // while everything they use lives; answers still on their way are dropped.
+    JobWorker m_worker;
 };
 
 // Polls the backend's changes once a frame; sits on an object that survives scene loads.

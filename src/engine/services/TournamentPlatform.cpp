@@ -33,7 +33,7 @@ bool IsVolume(float volume)
 TournamentPlatform::TournamentPlatform(Dispatcher& dispatcher, const std::filesystem::path& databasePath,
                                        std::vector<TournamentMatchType> matchTypes, std::string playerName)
     : m_dispatcher(dispatcher), m_store(databasePath), m_matchTypes(std::move(matchTypes)),
-      m_playerName(std::move(playerName))
+      m_playerName(std::move(playerName)), m_worker(dispatcher)
 {
     m_sfxVolume = StoredVolume(kSfxVolumeKey);
     m_musicVolume = StoredVolume(kMusicVolumeKey);
@@ -52,17 +52,6 @@ TournamentPlatform::TournamentPlatform(Dispatcher& dispatcher, const std::filesy
             Log::Warn("tournament player id not kept: ", error);
         }
     }
-    m_worker = std::thread([this] { WorkerLoop(); });
-}
-
-TournamentPlatform::~TournamentPlatform()
-{
-    {
-        std::lock_guard lock(m_jobsMutex);
-        m_stopping = true;
-    }
-    m_jobsChanged.notify_all();
-    m_worker.join();
 }
 
 void TournamentPlatform::Launch(TournamentDelegate& delegate)
@@ -207,7 +196,7 @@ void TournamentPlatform::SubmitScore(std::int64_t score, Success onSuccess, Fail
     }
     TournamentResult result{
         .matchName = m_match->name, .score = score, .seed = m_match->seed, .finishedAtUnix = UnixNow()};
-    Post([this, answer, scripted, result] {
+    m_worker.Post([this, answer, scripted, result] {
         if (scripted) {
             answer(scripted);
             return;
@@ -257,7 +246,7 @@ void TournamentPlatform::GetProgression(std::vector<std::string> keys, std::func
                                         Failure onFailure)
 {
     std::weak_ptr<int> alive = m_alive;
-    Post([this, alive, keys = std::move(keys), onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
+    m_worker.Post([this, alive, keys = std::move(keys), onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
         std::string error;
         auto values = m_store.Progression(keys, error);
         m_dispatcher.Enqueue([alive, values = std::move(values), error, onSuccess, onFailure] {
@@ -276,7 +265,7 @@ void TournamentPlatform::GetProgression(std::vector<std::string> keys, std::func
 void TournamentPlatform::UpdateProgression(Values values, Success onSuccess, Failure onFailure)
 {
     std::weak_ptr<int> alive = m_alive;
-    Post([this, alive, values = std::move(values), onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
+    m_worker.Post([this, alive, values = std::move(values), onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
         std::string error;
         const bool stored = m_store.PutProgression(values, error);
         m_dispatcher.Enqueue([alive, stored, error, onSuccess, onFailure] {
@@ -342,40 +331,6 @@ std::optional<TournamentPlayer> TournamentPlatform::Player() const
                             .TournamentPlayerID = m_playerId,
                             .AvatarURL = "",
                             .FlagURL = ""};
-}
-
-void TournamentPlatform::Post(std::function<void()> job)
-{
-    {
-        std::lock_guard lock(m_jobsMutex);
-        m_jobs.push_back([job = std::move(job), expected = m_dispatcher.Expect()] { job(); });
-    }
-    m_jobsChanged.notify_all();
-}
-
-void TournamentPlatform::WaitForWorker()
-{
-    std::unique_lock lock(m_jobsMutex);
-    m_jobsChanged.wait(lock, [this] { return m_jobs.empty() && !m_jobRunning; });
-}
-
-void TournamentPlatform::WorkerLoop()
-{
-    std::unique_lock lock(m_jobsMutex);
-    for (;;) {
-        m_jobsChanged.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-        if (m_jobs.empty()) {
-            return;
-        }
-        auto job = std::move(m_jobs.front());
-        m_jobs.pop_front();
-        m_jobRunning = true;
-        lock.unlock();
-        job();
-        lock.lock();
-        m_jobRunning = false;
-        m_jobsChanged.notify_all();
-    }
 }
 
 } // namespace engine

@@ -2,27 +2,23 @@
 // answered from a worker thread, progression values, volumes and the results screen's data.
 #pragma once
 
+#include "engine/core/JobWorker.h"
 #include "engine/platform/DataFolders.h"
 #include "engine/services/TournamentMatchTypes.h"
 #include "engine/services/TournamentStore.h"
 
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace engine {
-
-class Dispatcher;
 
 struct TournamentMatch {
     std::string name;
@@ -60,8 +56,6 @@ public:
     // Answers reach the game through the dispatcher, on the main thread. `databasePath` is arena.db.
     TournamentPlatform(Dispatcher& dispatcher, const std::filesystem::path& databasePath,
                        std::vector<TournamentMatchType> matchTypes, std::string playerName);
-    // Waits for the submissions under way; their answers are then dropped.
-    ~TournamentPlatform();
     TournamentPlatform(const TournamentPlatform&) = delete;
     TournamentPlatform& operator=(const TournamentPlatform&) = delete;
 
@@ -120,13 +114,11 @@ public:
     std::optional<TournamentPlayer> Player() const;
 
     // Waits until every job handed to the worker has run (their answers are queued, not run).
-    void WaitForWorker();
+    void WaitForWorker() { m_worker.WaitUntilIdle(); }
 
 private:
     // Played out, its last try failed, and the results not shown yet: another try may count.
     bool IsMatchWaitingForScore() const { return m_screen == Screen::Match && m_submission == Submission::Failed; }
-    void Post(std::function<void()> job);
-    void WorkerLoop();
     float StoredVolume(const char* key);
     void StoreVolume(const char* key, float volume, float& into);
 
@@ -151,15 +143,11 @@ private:
     float m_musicVolume = 1.0f;
     std::string m_backgroundMusic;
 
-    // The worker: one thread running posted jobs in order.
-    std::mutex m_jobsMutex;
-    std::condition_variable m_jobsChanged;
-    std::deque<std::function<void()>> m_jobs;
-    bool m_jobRunning = false;
-    bool m_stopping = false;
-    std::thread m_worker;
     // Answers queued on the dispatcher run only while the platform that queued them lives.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    // Last, so it stops first: it waits for the submissions under way while everything they use
+    // lives; their answers are then dropped.
+    JobWorker m_worker;
 };
 
 // The environment variable scripting failures for whole-game runs: "N" makes the next N
