@@ -86,7 +86,8 @@ woodUI_SettingsPanel& woodUI_SettingsPanel::Make(engine::GameObject& parent, int
     const int inside = order + 2;
 
     engine::RectTransform& volumes = DialogKit::Rect(b, "Volumes", {{0.07f, 0.6f}, {0.5f, 0.84f}});
-    DialogKit::SetTallBox(volumes, {{0.05f, 0.7f}, {0.95f, 0.86f}});
+    // Inside the board's dark frame, which takes some 8 % on each side of a tall screen.
+    DialogKit::SetTallBox(volumes, {{0.085f, 0.7f}, {0.915f, 0.86f}});
     const KnobRow music =
         MakeKnobRow(volumes.GetGameObject(), "Music", {{0.0f, 0.52f}, {1.0f, 1.0f}}, "Music", inside);
     const KnobRow sfx =
