@@ -107,7 +107,8 @@ void Leaderboards::Build(GameManager& gm)
     afterGameTitle =
         &Text(Child(panel, "AfterGameTitle", {0.05f, 0.8f}, {0.95f, 0.86f}), "", kCream, 20.0f, kBoardOrder + 3);
     mobileTitle = &Text(Child(panel, "MobileTitle", {0.05f, 0.8f}, {0.95f, 0.86f}), "", kCream, 20.0f, kBoardOrder + 3);
-    engine::GameObject& view = Child(panel, "ScrollView", {0.04f, 0.12f}, {0.96f, 0.79f});
+    // The rows stay inside the panel's dark frame, about 8 % of its width on each side.
+    engine::GameObject& view = Child(panel, "ScrollView", {0.085f, 0.12f}, {0.915f, 0.79f});
     ScrollView = view.GetComponent<engine::RectTransform>();
     leaderboardScrollrect = ScrollView;
     leaderboardGrid = &Child(view, "leaderboardGrid", {0.0f, 0.0f}, {1.0f, 1.0f});
