@@ -1,5 +1,4 @@
 // The SDL_mixer backend on SDL's dummy device, and its fall-back to silence without a device.
-#include "engine/audio/NullAudioMixer.h"
 #include "engine/backend/sdl/SdlAudioMixer.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +49,7 @@ TEST(SdlAudioMixer, PlaysManyEffectsAndMusicOnTheDummyDevice)
 {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     auto mixer = engine::CreateSdlAudioMixer();
-    ASSERT_EQ(dynamic_cast<engine::NullAudioMixer*>(mixer.get()), nullptr) << "the dummy device should open";
+    ASSERT_TRUE(mixer->PlaysClips()) << "the dummy device should open";
 
     const auto stereo = Tone("stereo", 2.0, 2);
     const auto music = Tone("music", 2.0, 1);
@@ -78,11 +77,31 @@ TEST(SdlAudioMixer, PlaysManyEffectsAndMusicOnTheDummyDevice)
     EXPECT_TRUE(mixer->IsPlaying(next));
 }
 
-TEST(SdlAudioMixer, FallsBackToTheNullMixerWithoutADevice)
+TEST(SdlAudioMixer, FallsBackToSilenceWithoutADeviceAndClosesSdlAudio)
 {
-    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
-    auto mixer = engine::CreateSdlAudioMixer();
-    EXPECT_NE(dynamic_cast<engine::NullAudioMixer*>(mixer.get()), nullptr);
+    // No driver at all; a driver whose device will not open (SDL's disk writer into no folder).
+    auto mixer = [] {
+        ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+        return engine::CreateSdlAudioMixer();
+    }();
+    EXPECT_FALSE(mixer->PlaysClips());
+    mixer = [] {
+        ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+        ScopedEnv file("SDL_DISKAUDIOFILE", "/no-such-folder/sound.raw");
+        return engine::CreateSdlAudioMixer();
+    }();
+    EXPECT_FALSE(mixer->PlaysClips());
+    const engine::VoiceId loop = mixer->Play(Tone("loop", 1.0, 1), 0.5f, true, AudioBus::Effects);
+    EXPECT_TRUE(mixer->IsPlaying(loop));
+    mixer->Stop(loop);
+    EXPECT_FALSE(mixer->IsPlaying(loop));
+    // SDL's audio, opened to look for a device, is shut by the time the silent mixer is gone:
+    // a device opens afresh.
+    mixer.reset();
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    mixer = engine::CreateSdlAudioMixer();
+    EXPECT_TRUE(mixer->PlaysClips());
+    EXPECT_NE(mixer->Play(Tone("after", 1.0, 2), 0.5f, false, AudioBus::Effects), 0u);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -135,6 +136,29 @@ private:
     VoiceId m_nextVoice = 1;
 };
 
+// Silence where the device would not open. SDL's audio is shut down on a worker: stopping its
+// device watcher takes a tenth of a second, which the first picture need not wait for.
+class NoDeviceMixer final : public AudioMixer {
+public:
+    explicit NoDeviceMixer(const Clock* clock)
+        : m_silence(clock, false), m_closing([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); })
+    {
+    }
+
+    VoiceId Play(const AudioClipPtr& clip, float volume, bool loop, AudioBus bus) override
+    {
+        return m_silence.Play(clip, volume, loop, bus);
+    }
+    void Stop(VoiceId voice) override { m_silence.Stop(voice); }
+    void SetVolume(VoiceId voice, float volume) override { m_silence.SetVolume(voice, volume); }
+    bool IsPlaying(VoiceId voice) const override { return m_silence.IsPlaying(voice); }
+    bool PlaysClips() const override { return false; }
+
+private:
+    NullAudioMixer m_silence;
+    std::jthread m_closing; // joined before the window's SDL goes
+};
+
 } // namespace
 
 std::unique_ptr<AudioMixer> CreateSdlAudioMixer(const Clock* clock)
@@ -146,8 +170,7 @@ std::unique_ptr<AudioMixer> CreateSdlAudioMixer(const Clock* clock)
     // No format changes allowed: SDL converts, so our chunks are always 44.1 kHz stereo int16.
     if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
         Log::Info("no audio device (", Mix_GetError(), "); playing silently");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return std::make_unique<NullAudioMixer>(clock, false);
+        return std::make_unique<NoDeviceMixer>(clock);
     }
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(1);
