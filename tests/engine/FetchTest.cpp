@@ -1,9 +1,10 @@
-// Downloads of local files: results, failures, the size limit, refused schemes and files that would
+// Downloads of local files: libcurl left unloaded for them, results, failures, the size limit, refused schemes and files that would
 // block, and quitting while a worker is stuck.
 #include "engine/net/CurlFetcher.h"
 
 #include "support/TempDir.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -87,6 +88,31 @@ TEST(Fetch, LocalFilesArriveOffTheMainThreadWithinTheirSizeLimit)
             EXPECT_NE(outcome.message.find(c.message), std::string::npos) << outcome.message;
         }
     }
+}
+
+// Each test runs in a process of its own, so nothing before has loaded the library.
+TEST(Fetch, LibcurlIsLoadedOnlyOnceAnHttpsTransferNeedsIt)
+{
+    const auto curlLoaded = [] {
+        void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD);
+        if (handle) {
+            dlclose(handle);
+        }
+        return handle != nullptr;
+    };
+    ASSERT_FALSE(curlLoaded());
+    testsupport::TempDir dir;
+    std::ofstream(dir / "local.json") << "{}";
+    engine::CurlFetcher fetcher;
+    EXPECT_TRUE(FetchAndWait(fetcher, {.url = "file://" + (dir / "local.json").string()}).done);
+    EXPECT_FALSE(FetchAndWait(fetcher, {.url = "http://127.0.0.1:9/a.png"}).done);
+    EXPECT_FALSE(curlLoaded()) << "local files and refused schemes need no libcurl";
+
+    // Nothing listens on port 1: the loaded library itself reports the refused connection.
+    const Outcome refused = FetchAndWait(fetcher, {.url = "https://127.0.0.1:1/a.png"});
+    EXPECT_FALSE(refused.done);
+    EXPECT_NE(refused.message.find("127.0.0.1"), std::string::npos) << refused.message;
+    EXPECT_TRUE(curlLoaded());
 }
 
 TEST(Fetch, EveryRequestGetsItsCallbackBeforeTheFetcherIsGone)

@@ -3,6 +3,7 @@
 #include "engine/net/CurlFetcher.h"
 
 #include "engine/core/Log.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/platform/FileSafety.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include <cctype>
 #include <charconv>
 #include <condition_variable>
-#include <curl/curl.h>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -117,31 +117,37 @@ std::optional<std::string> ReadLocalFile(const FetchRequest& request, Download& 
 // Nothing when the transfer succeeded; else why it failed.
 std::optional<std::string> Perform(const FetchRequest& request, Download& transfer)
 {
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    std::string problem;
+    const CurlLibrary* library = LoadCurlLibrary(problem);
+    if (!library) {
+        return problem;
+    }
+    const CurlLibrary& api = *library;
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(api.easyInit(), api.easyCleanup);
     if (!curl) {
         return "cannot start a transfer";
     }
     char errorText[CURL_ERROR_SIZE] = {};
     CURL* handle = curl.get();
-    curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
+    api.easySetopt(handle, CURLOPT_URL, request.url.c_str());
     // A second fence behind AllowedScheme, and redirects may only lead to https.
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
-    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
-    curl_easy_setopt(handle, CURLOPT_USERAGENT, "tarvo/" TARVO_VERSION);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Receive);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &Progress);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
-    const CURLcode code = curl_easy_perform(handle);
+    api.easySetopt(handle, CURLOPT_PROTOCOLS_STR, "https");
+    api.easySetopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    api.easySetopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    api.easySetopt(handle, CURLOPT_MAXREDIRS, 5L);
+    api.easySetopt(handle, CURLOPT_FAILONERROR, 1L);
+    api.easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
+    api.easySetopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
+    api.easySetopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    api.easySetopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
+    api.easySetopt(handle, CURLOPT_USERAGENT, "tarvo/" TARVO_VERSION);
+    api.easySetopt(handle, CURLOPT_ERRORBUFFER, errorText);
+    api.easySetopt(handle, CURLOPT_WRITEFUNCTION, &Receive);
+    api.easySetopt(handle, CURLOPT_WRITEDATA, &transfer);
+    api.easySetopt(handle, CURLOPT_NOPROGRESS, 0L);
+    api.easySetopt(handle, CURLOPT_XFERINFOFUNCTION, &Progress);
+    api.easySetopt(handle, CURLOPT_XFERINFODATA, &transfer);
+    const CURLcode code = api.easyPerform(handle);
     if (code == CURLE_OK) {
         return std::nullopt;
     }
@@ -151,7 +157,7 @@ std::optional<std::string> Perform(const FetchRequest& request, Download& transf
     if (code == CURLE_ABORTED_BY_CALLBACK) {
         return "cancelled";
     }
-    return errorText[0] != '\0' ? std::string(errorText) : std::string(curl_easy_strerror(code));
+    return errorText[0] != '\0' ? std::string(errorText) : std::string(api.easyStrerror(code));
 }
 
 struct Job {
@@ -233,8 +239,6 @@ void CurlFetcher::State::Work()
 CurlFetcher::CurlFetcher(Dispatcher* dispatcher, std::chrono::milliseconds shutdownGrace)
     : m_dispatcher(dispatcher), m_shutdownGrace(shutdownGrace), m_state(std::make_shared<State>())
 {
-    static std::once_flag started;
-    std::call_once(started, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     m_worker = std::thread([state = m_state] { state->Work(); });
 }
 
