@@ -469,6 +469,53 @@ TEST_F(RenderFixture, LinesOfATextLineUpAsAligned)
     EXPECT_GT(rightStart, 0.8f);
 }
 
+TEST_F(RenderFixture, APictureThatCanBePaintedAgainLetsItsPixelsGoOnceUploaded)
+{
+    // A red square with a green left half, painted by a counted painter.
+    int paintings = 0;
+    const auto paint = [&paintings] {
+        ++paintings;
+        engine::PixelImage image{20, 20, std::vector<Color32>(400, kRed)};
+        for (int y = 0; y < 20; ++y) {
+            std::fill_n(image.pixels.begin() + y * 20, 10, kGreen);
+        }
+        return image;
+    };
+    const auto texture = engine::Texture::FromImage(paint(), paint);
+    ASSERT_NE(texture, nullptr);
+    auto& sprite = Place("Painted", 0.0f, 0.0f).AddComponent<engine::SpriteRenderer>();
+    sprite.SetTexture(texture);
+    for (int frame = 0; frame < 2; ++frame) {
+        const auto image = Shoot();
+        EXPECT_EQ(image.At(95, 50), kGreen);
+        EXPECT_EQ(image.At(105, 50), kRed);
+    }
+    EXPECT_EQ(paintings, 1) << "drawing uses the renderer's copy";
+
+    // A tint held for frames needs the pixels again: painted once more, then kept.
+    sprite.SetColor({1.0f, 1.0f, 1.0f, 0.5f});
+    for (int frame = 0; frame < 3; ++frame) {
+        const auto image = Shoot();
+        EXPECT_NEAR(image.At(95, 50).g, 128, 2);
+        EXPECT_NEAR(image.At(105, 50).r, 128, 2);
+    }
+    EXPECT_EQ(paintings, 2);
+    EXPECT_EQ(texture->Sample(0.25f, 0.5f), kGreen);
+    backend.GetRenderer().ReleaseUploads();
+    Shoot();
+    EXPECT_EQ(paintings, 2) << "pixels painted again stay, so a picture is painted at most twice";
+}
+
+TEST(Texture, APaintingAgainAtAnotherSizeShowsAsTransparent)
+{
+    const engine::PixelImage small{2, 2, std::vector<Color32>(4, kRed)};
+    const auto texture =
+        engine::Texture::FromImage(small, [] { return engine::PixelImage{3, 1, std::vector<Color32>(3, kRed)}; });
+    ASSERT_NE(texture, nullptr);
+    texture->Uploaded();
+    EXPECT_EQ(texture->ArgbPixels(), std::vector<std::uint32_t>(4, 0u));
+}
+
 TEST(Texture, RefusesPixelBuffersOfTheWrongSize)
 {
     EXPECT_EQ(engine::Texture::FromPixels(2, 2, std::vector<Color32>(3)), nullptr);

@@ -60,6 +60,7 @@ SDL_Texture* Renderer::Impl::Upload(const Texture& texture)
         SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height());
     if (made) {
         SDL_UpdateTexture(made, nullptr, texture.ArgbPixels().data(), texture.Width() * 4);
+        texture.Uploaded();
     } else {
         Log::Error("cannot upload a ", texture.Width(), "x", texture.Height(), " texture: ", SDL_GetError());
     }

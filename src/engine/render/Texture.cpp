@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -32,6 +33,16 @@ int Wrapped(int index, int size, TextureWrap wrap)
     return wrapped < 0 ? wrapped + size : wrapped;
 }
 
+std::vector<std::uint32_t> PackArgb(std::span<const Color32> pixels)
+{
+    std::vector<std::uint32_t> argb(pixels.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const Color32 p = pixels[i];
+        argb[i] = (std::uint32_t{p.a} << 24) | (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b;
+    }
+    return argb;
+}
+
 float Channel(std::uint32_t argb, int shift)
 {
     return static_cast<float>((argb >> shift) & 0xFFu);
@@ -51,12 +62,7 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<co
     if (!ValidSize(width, height, pixels.size())) {
         return nullptr;
     }
-    std::vector<std::uint32_t> argb(pixels.size());
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const Color32 p = pixels[i];
-        argb[i] = (std::uint32_t{p.a} << 24) | (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b;
-    }
-    auto texture = std::make_shared<Texture>(Key{}, width, height, std::move(argb));
+    auto texture = std::make_shared<Texture>(Key{}, width, height, PackArgb(pixels));
     texture->m_sampling = sampling;
     return texture;
 }
@@ -64,6 +70,38 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<co
 std::shared_ptr<Texture> Texture::FromImage(const PixelImage& image)
 {
     return FromPixels(image.width, image.height, image.pixels);
+}
+
+std::shared_ptr<Texture> Texture::FromImage(const PixelImage& image, Repaint repaint)
+{
+    auto texture = FromImage(image);
+    if (texture) {
+        texture->m_repaint = std::move(repaint);
+    }
+    return texture;
+}
+
+const std::vector<std::uint32_t>& Texture::ArgbPixels() const
+{
+    if (m_argb.empty() && m_repaint) {
+        const PixelImage image = std::exchange(m_repaint, nullptr)();
+        if (image.width == m_width && image.height == m_height &&
+            image.pixels.size() == static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height)) {
+            m_argb = PackArgb(image.pixels);
+        } else {
+            Log::Error("a ", m_width, "x", m_height, " picture was painted again at ", image.width, "x", image.height,
+                       "; it shows as transparent");
+            m_argb.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), 0u);
+        }
+    }
+    return m_argb;
+}
+
+void Texture::Uploaded() const
+{
+    if (m_repaint) {
+        std::vector<std::uint32_t>().swap(m_argb);
+    }
 }
 
 std::shared_ptr<Texture> Texture::FromArgbPixels(int width, int height, std::vector<std::uint32_t> pixels)
@@ -79,8 +117,9 @@ Color32 Texture::Sample(float u, float v) const
     // Rows are stored from the top, texture coordinates grow upwards.
     const float x = u * static_cast<float>(m_width) - 0.5f;
     const float y = (1.0f - v) * static_cast<float>(m_height) - 0.5f;
-    const auto at = [this](int px, int py) {
-        return m_argb[static_cast<std::size_t>(Wrapped(py, m_height, m_sampling.wrap)) * m_width +
+    const std::vector<std::uint32_t>& argb = ArgbPixels();
+    const auto at = [this, &argb](int px, int py) {
+        return argb[static_cast<std::size_t>(Wrapped(py, m_height, m_sampling.wrap)) * m_width +
                       Wrapped(px, m_width, m_sampling.wrap)];
     };
     const auto unpack = [](std::uint32_t argb) {

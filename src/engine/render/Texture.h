@@ -1,11 +1,14 @@
 // A picture ready to draw, kept in the renderer's native pixel format (ARGB8888) so copies
-// need no conversion. Immutable: a picture at a new size is a new texture.
+// need no conversion. Immutable: a picture at a new size is a new texture. A picture that can be
+// painted again lets its own pixels go once the renderer holds them, and paints them again only
+// if something reads them later (a new tint, a tiling), keeping them from then on.
 #pragma once
 
 #include "engine/render/PixelImage.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -29,6 +32,10 @@ public:
     static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const Color32> pixels,
                                                TextureSampling sampling = {});
     static std::shared_ptr<Texture> FromImage(const PixelImage& image);
+    // `image` as it is, and `repaint` to paint the same picture again; both are used on the
+    // drawing thread only.
+    using Repaint = std::function<PixelImage()>;
+    static std::shared_ptr<Texture> FromImage(const PixelImage& image, Repaint repaint);
     // pixels already packed as 0xAARRGGBB.
     static std::shared_ptr<Texture> FromArgbPixels(int width, int height, std::vector<std::uint32_t> pixels);
     // Null (with a log line) when the file is missing or not a picture.
@@ -40,7 +47,10 @@ public:
     int Height() const { return m_height; }
     // Unique for the life of the program; the renderer keys its uploads on it.
     std::uint64_t Id() const { return m_id; }
-    const std::vector<std::uint32_t>& ArgbPixels() const { return m_argb; }
+    // Painted again here when the texture had let its pixels go.
+    const std::vector<std::uint32_t>& ArgbPixels() const;
+    // Told by the renderer once it holds a copy of the pixels of its own.
+    void Uploaded() const;
     // Every pixel fully opaque: drawn without blending when its tint is opaque too.
     bool Opaque() const { return m_opaque; }
     TextureSampling Sampling() const { return m_sampling; }
@@ -56,7 +66,8 @@ private:
     int m_width;
     int m_height;
     std::uint64_t m_id;
-    std::vector<std::uint32_t> m_argb;
+    mutable std::vector<std::uint32_t> m_argb;
+    mutable Repaint m_repaint; // empty once the pixels are held for good
     bool m_opaque;
     TextureSampling m_sampling;
 };

@@ -170,7 +170,10 @@ std::shared_ptr<engine::Texture> ArtLibrary::Texture(ArtId id, int frame, ArtSiz
 {
     Entry& entry = Find(id, frame, size);
     if (!entry.texture) {
-        entry.texture = engine::Texture::FromImage(*entry.image);
+        const int wrapped = WrapFrame(id, frame);
+        const ArtSize painted{entry.image->width, entry.image->height};
+        entry.texture =
+            engine::Texture::FromImage(*entry.image, [id, wrapped, painted] { return PaintArt(id, wrapped, painted); });
         if (!entry.texture) {
             engine::Log::Warn("cannot make a texture of the picture ", ArtName(id));
             return nullptr;

@@ -163,7 +163,8 @@ public:
     std::size_t CachedCount() const { return m_cache.size(); }
 
 private:
-    // A picture asked for as a texture keeps only the texture: the pixels are not held twice.
+    // A picture asked for as a texture keeps only the texture, which paints it again if it is read
+    // after the renderer took its copy: the pixels are not held twice.
     struct Entry {
         std::optional<engine::PixelImage> image;
         std::shared_ptr<engine::Texture> texture;
