@@ -1,5 +1,5 @@
-// The SDL_mixer backend: effects on mixer channels, music on a reserved channel, clips converted
-// once to the device's format and kept while the mixer lives.
+// The SDL_mixer backend: effects on mixer channels, music on a reserved channel, mixed in one
+// channel so that a clip plays from its own samples; each clip is held while the mixer lives.
 #include "engine/backend/sdl/SdlAudioMixer.h"
 
 #include "engine/audio/NullAudioMixer.h"
@@ -84,8 +84,8 @@ public:
 
 private:
     struct Chunk {
-        std::weak_ptr<const AudioClip> clip;
-        std::vector<Sint16> pcm; // stereo, the device's format
+        AudioClipPtr clip;       // held: a mono chunk plays the clip's own samples
+        std::vector<Sint16> pcm; // a stereo clip's samples mixed down to one channel
         Mix_Chunk* chunk = nullptr;
     };
 
@@ -103,27 +103,22 @@ private:
         if (!clip || clip->FrameCount() == 0) {
             return nullptr;
         }
-        auto found = m_chunks.find(clip.get());
-        if (found != m_chunks.end() && found->second.clip.lock() == clip) {
+        if (const auto found = m_chunks.find(clip.get()); found != m_chunks.end()) {
             return found->second.chunk;
         }
-        if (found != m_chunks.end()) {
-            // The clip that had this address is gone; no channel can still be playing it.
-            Mix_FreeChunk(found->second.chunk);
-            m_chunks.erase(found);
-        }
         Chunk made{clip, {}, nullptr};
-        made.pcm.reserve(clip->FrameCount() * 2);
-        const auto& samples = clip->Pcm();
-        for (std::size_t frame = 0; frame < clip->FrameCount(); ++frame) {
-            for (int side = 0; side < 2; ++side) {
-                const std::size_t index = frame * static_cast<std::size_t>(clip->Channels()) +
-                                          static_cast<std::size_t>(std::min(side, clip->Channels() - 1));
-                made.pcm.push_back(samples[index]);
+        const std::vector<std::int16_t>& samples = clip->Pcm();
+        const Sint16* mono = samples.data();
+        if (clip->Channels() == 2) {
+            made.pcm.reserve(clip->FrameCount());
+            for (std::size_t frame = 0; frame < clip->FrameCount(); ++frame) {
+                made.pcm.push_back(static_cast<Sint16>((samples[2 * frame] + samples[2 * frame + 1]) / 2));
             }
+            mono = made.pcm.data();
         }
-        made.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(made.pcm.data()),
-                                       static_cast<Uint32>(made.pcm.size() * sizeof(Sint16)));
+        // Not copied: SDL_mixer reads the samples where they are, for as long as the chunk lives.
+        made.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<Sint16*>(mono)),
+                                       static_cast<Uint32>(clip->FrameCount() * sizeof(Sint16)));
         if (!made.chunk) {
             Log::Warn("audio clip '", clip->Name(), "' could not be loaded: ", Mix_GetError());
             return nullptr;
@@ -167,8 +162,9 @@ std::unique_ptr<AudioMixer> CreateSdlAudioMixer(const Clock* clock)
         Log::Info("no audio (", SDL_GetError(), "); playing silently");
         return std::make_unique<NullAudioMixer>(clock, false);
     }
-    // No format changes allowed: SDL converts, so our chunks are always 44.1 kHz stereo int16.
-    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    // No format changes allowed: SDL converts, so our chunks are always 44.1 kHz mono int16, the
+    // clips' own format, and the device plays each sound on both sides as before.
+    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
         Log::Info("no audio device (", Mix_GetError(), "); playing silently");
         return std::make_unique<NoDeviceMixer>(clock);
     }
