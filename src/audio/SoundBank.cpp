@@ -164,9 +164,11 @@ SoundBank MakeSoundBank()
     for (std::size_t song = 0; song < songs.size(); ++song) {
         jobs.emplace_back([&, song] {
             engine::synth::Buffer ring = engine::synth::Buffer::OfFrames(songs[song].Frames(), true);
-            for (const Part& part : parts) {
+            for (Part& part : parts) {
                 if (part.song == song) {
                     MixSongPart(ring, songs[song], part.buffer, part.firstStep);
+                    // Mixed in: let it go now rather than with the bank's other parts.
+                    part.buffer = engine::synth::Buffer{0.0};
                 }
             }
             bank.musicTracks[song] = sounds::Finish(ring, std::string(MusicDesigns()[song].name), 0.6f);
