@@ -4,9 +4,17 @@
 
 #include <cstdio>
 #include <iostream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 int main(int argc, char** argv)
 {
+#if defined(__GLIBC__)
+    // One heap for every thread: the start-up's painting and sound workers would otherwise each
+    // keep a heap of their own, holding memory they freed that the game never uses again.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     const std::vector<std::string> args(argv + 1, argv + argc);
     tarvo::Options options;
     try {
