@@ -3,12 +3,11 @@
 
 #include "audio/SoundDesigns.h"
 #include "engine/core/Log.h"
+#include "engine/core/ParallelJobs.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <functional>
-#include <thread>
 
 namespace tarvo {
 
@@ -90,23 +89,6 @@ const std::vector<MusicDesign>& MusicDesigns()
     return designs;
 }
 
-// Runs the jobs on up to eight threads, the calling one among them, in the order given.
-void RunParallel(const std::vector<std::function<void()>>& jobs)
-{
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t job = next++; job < jobs.size(); job = next++) {
-            jobs[job]();
-        }
-    };
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::jthread> threads;
-    for (unsigned i = 1; i < workers && i < jobs.size(); ++i) {
-        threads.emplace_back(work);
-    }
-    work();
-}
-
 // Songs are cut into parts of this many steps, so one long tune does not hold up the bank.
 constexpr int kStepsPerPart = 16;
 
@@ -157,7 +139,7 @@ SoundBank MakeSoundBank()
     for (std::size_t i = 0; i < clips.size(); ++i) {
         jobs.emplace_back([&clips, i] { clips[i] = SlotDesigns()[i].design(); });
     }
-    RunParallel(jobs);
+    engine::RunParallel(jobs);
 
     bank.musicTracks.resize(songs.size());
     jobs.clear();
@@ -174,7 +156,7 @@ SoundBank MakeSoundBank()
             bank.musicTracks[song] = sounds::Finish(ring, std::string(MusicDesigns()[song].name), 0.6f);
         });
     }
-    RunParallel(jobs);
+    engine::RunParallel(jobs);
 
     for (std::size_t i = 0; i < clips.size(); ++i) {
         bank.clips.emplace(std::string(SlotDesigns()[i].slot.name), clips[i]);

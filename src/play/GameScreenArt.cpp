@@ -60,25 +60,55 @@ ArtId LibraryArt(ScreenPicture picture)
     return ArtId::Background;
 }
 
+// The library's pictures of a piece kind's frames, in pose order.
+std::vector<ArtRequest> FrameRequests(TarvoType kind, int side)
+{
+    const ArtSize size{std::max(1, side), std::max(1, side)};
+    if (const std::optional<ArtId> character = CharacterArt(kind)) {
+        std::vector<ArtRequest> frames;
+        for (int frame = 0; frame < kFramesPerPoseList; ++frame) {
+            frames.push_back({*character, frame, size});
+        }
+        return frames;
+    }
+    if (kind == TARVO_STONE) {
+        return {{ArtId::Stone, 0, size}, {ArtId::Stone1, 0, size}};
+    }
+    if (kind == TARVO_ROWBUILDER) {
+        return {{ArtId::RowBuilder, 0, size}, {ArtId::RowBuilder1, 0, size}};
+    }
+    return {{ArtId::Wildcard, 0, size}};
+}
+
 } // namespace
 
 std::vector<std::shared_ptr<engine::Texture>> PieceFrames(TarvoType kind, int side)
 {
     ArtLibrary& art = ArtLibrary::Instance();
-    side = std::max(1, side);
     std::vector<std::shared_ptr<engine::Texture>> frames;
-    if (const std::optional<ArtId> character = CharacterArt(kind)) {
-        for (int frame = 0; frame < kFramesPerPoseList; ++frame) {
-            frames.push_back(art.Texture(*character, frame, side));
-        }
-    } else if (kind == TARVO_STONE) {
-        frames = {art.Texture(ArtId::Stone, 0, side), art.Texture(ArtId::Stone1, 0, side)};
-    } else if (kind == TARVO_ROWBUILDER) {
-        frames = {art.Texture(ArtId::RowBuilder, 0, side), art.Texture(ArtId::RowBuilder1, 0, side)};
-    } else {
-        frames = {art.Texture(ArtId::Wildcard, 0, side)};
+    for (const ArtRequest& request : FrameRequests(kind, side)) {
+        frames.push_back(art.Texture(request.id, request.frame, request.size));
     }
     return frames;
+}
+
+void PaintAhead(const std::vector<PictureSize>& pictures)
+{
+    std::vector<ArtRequest> requests;
+    for (const PictureSize& wanted : pictures) {
+        requests.push_back({LibraryArt(wanted.picture), 0, {std::max(1, wanted.width), std::max(1, wanted.height)}});
+    }
+    ArtLibrary::Instance().PaintAhead(requests);
+}
+
+void PaintAhead(const std::vector<TarvoType>& kinds, int side)
+{
+    std::vector<ArtRequest> requests;
+    for (const TarvoType kind : kinds) {
+        const std::vector<ArtRequest> frames = FrameRequests(kind, side);
+        requests.insert(requests.end(), frames.begin(), frames.end());
+    }
+    ArtLibrary::Instance().PaintAhead(requests);
 }
 
 std::shared_ptr<engine::Texture> Picture(ScreenPicture picture, int width, int height)

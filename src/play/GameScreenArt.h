@@ -39,11 +39,20 @@ enum class ScreenPicture {
 
 namespace GameScreenArt {
 
+struct PictureSize {
+    ScreenPicture picture;
+    int width;
+    int height;
+};
+
 // A picture of the screen, width x height pixels (each at least 1).
 std::shared_ptr<engine::Texture> Picture(ScreenPicture picture, int width, int height);
 // The frames of a piece kind in pose order (four for the characters and the skull: open, blink,
 // look, blink; two for the stone: closed and glowing; one for the other specials), side x side pixels.
 std::vector<std::shared_ptr<engine::Texture>> PieceFrames(TarvoType kind, int side);
+// Paints, spread over the machine's cores, what Picture and PieceFrames are about to be asked for.
+void PaintAhead(const std::vector<PictureSize>& pictures);
+void PaintAhead(const std::vector<TarvoType>& kinds, int side);
 
 } // namespace GameScreenArt
 

@@ -15,7 +15,9 @@
 #include "play/art/ArtLibrary.h"
 
 #include <cmath>
+#include <functional>
 #include <tuple>
+#include <vector>
 
 namespace tarvo::GameScreen {
 
@@ -297,25 +299,30 @@ void RefreshPictures(GameScreenObjects& objects)
     if (objects.canvas && !objects.canvas->GetGameObject().ActiveSelf()) {
         return;
     }
+    // The pictures whose size changed, painted together first, then handed out.
+    std::vector<GameScreenArt::PictureSize> changed;
+    std::vector<std::function<void(std::shared_ptr<engine::Texture>)>> setters;
+    const auto wants = [&](auto& image, ScreenPicture picture, int width, int height) {
+        const auto& now = image.GetTexture();
+        if (!now || now->Width() != width || now->Height() != height) {
+            changed.push_back({picture, width, height});
+            setters.emplace_back([&image](std::shared_ptr<engine::Texture> texture) { image.SetTexture(std::move(texture)); });
+        }
+    };
     for (ScreenImage* slot : objects.images) {
         const engine::Vec2 size = slot->image->PixelSize();
-        const int width = Pixels(size.x);
-        const int height = Pixels(size.y);
-        const auto& now = slot->image->GetTexture();
-        if (!now || now->Width() != width || now->Height() != height) {
-            slot->image->SetTexture(GameScreenArt::Picture(slot->picture, width, height));
-        }
+        wants(*slot->image, slot->picture, Pixels(size.x), Pixels(size.y));
     }
     for (ScreenRawImage* slot : objects.rawImages) {
         // One repeat of the tile is drawn at the rectangle's size divided by the repeats.
         const engine::Rect bounds = slot->rect->WindowBounds();
         const engine::Rect uv = slot->image->UvRect();
-        const int width = Pixels(uv.width != 0.0f ? bounds.width / std::abs(uv.width) : bounds.width);
-        const int height = Pixels(uv.height != 0.0f ? bounds.height / std::abs(uv.height) : bounds.height);
-        const auto& now = slot->image->GetTexture();
-        if (!now || now->Width() != width || now->Height() != height) {
-            slot->image->SetTexture(GameScreenArt::Picture(slot->picture, width, height));
-        }
+        wants(*slot->image, slot->picture, Pixels(uv.width != 0.0f ? bounds.width / std::abs(uv.width) : bounds.width),
+              Pixels(uv.height != 0.0f ? bounds.height / std::abs(uv.height) : bounds.height));
+    }
+    GameScreenArt::PaintAhead(changed);
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        setters[i](GameScreenArt::Picture(changed[i].picture, changed[i].width, changed[i].height));
     }
     // The pictures of the layout before, which nothing shows any more, go.
     ArtLibrary::Instance().DropUnused();
@@ -330,6 +337,9 @@ void MakePiecePictures(GameManagerState& gm, int side)
     if (!ours || (o.madeFirstPiecePicture && o.madeFirstPiecePicture->Width() == side)) {
         return;
     }
+    GameScreenArt::PaintAhead({TARVO_JAKE, TARVO_ZOD, TARVO_MIDORIBE, TARVO_GEJI, TARVO_SUNNY, TARVO_MILDRED, TARVO_SPIKE,
+                               TARVO_SKULL, TARVO_STONE, TARVO_ROWBUILDER},
+                              side);
     gm.JakeSprites = GameScreenArt::PieceFrames(TARVO_JAKE, side);
     gm.ZodSprites = GameScreenArt::PieceFrames(TARVO_ZOD, side);
     gm.MidoribeSprites = GameScreenArt::PieceFrames(TARVO_MIDORIBE, side);

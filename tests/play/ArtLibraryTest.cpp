@@ -225,6 +225,32 @@ TEST(ArtLibrary, CachesEachRequest)
     EXPECT_EQ(texture->Width(), 40) << "a handed-out texture outlives the clear";
 }
 
+TEST(ArtLibrary, PicturesPaintedAheadTogetherAreThoseAskedForOneByOne)
+{
+    ArtLibrary library;
+    const PixelImage& before = library.Picture(ArtId::Jake, 0, 30);
+    const std::vector<ArtRequest> requests{
+        {ArtId::Jake, 0, {30, 30}},                           // cached already: kept as it is
+        {ArtId::Zod, 1, {40, 40}},                            //
+        {ArtId::Zod, 1 + FrameCount(ArtId::Zod), {40, 40}},   // the same frame, wrapped
+        {ArtId::TopBar, 0, {300, 60}},                        //
+        {ArtId::Background, 2, {64, 64}},                     //
+        {ArtId::Stone, 0, {0, -3}},                           // sizes below one become one
+    };
+    library.PaintAhead(requests);
+    EXPECT_EQ(library.CachedCount(), 5u);
+    EXPECT_EQ(&library.Picture(ArtId::Jake, 0, 30), &before);
+    for (const ArtRequest& request : requests) {
+        SCOPED_TRACE(Describe(request.id, request.frame, request.size));
+        const PixelImage& ahead = library.Picture(request.id, request.frame, request.size);
+        const PixelImage alone = PaintArt(request.id, request.frame, request.size);
+        EXPECT_EQ(ahead.width, alone.width);
+        EXPECT_EQ(ahead.height, alone.height);
+        EXPECT_TRUE(ahead.pixels == alone.pixels);
+    }
+    EXPECT_EQ(library.CachedCount(), 5u) << "asking after painting ahead paints nothing more";
+}
+
 TEST(ArtLibrary, DropsTheTexturesNoOneElseHolds)
 {
     // A layout's pictures stay while shown; those of the layout before go.

@@ -2,10 +2,12 @@
 #include "play/art/ArtLibrary.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ParallelJobs.h"
 #include "play/art/ArtDesigns.h"
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace tarvo {
 
@@ -145,16 +147,43 @@ engine::PixelImage PaintArt(ArtId id, int frame, ArtSize size)
     return image;
 }
 
+ArtLibrary::Key ArtLibrary::KeyOf(ArtId id, int frame, ArtSize size)
+{
+    return {static_cast<int>(id), WrapFrame(id, frame), std::max(size.width, 1), std::max(size.height, 1)};
+}
+
 ArtLibrary::Entry& ArtLibrary::Find(ArtId id, int frame, ArtSize size)
 {
-    const int width = std::max(size.width, 1);
-    const int height = std::max(size.height, 1);
-    const int wrapped = WrapFrame(id, frame);
-    Entry& entry = m_cache[Key{static_cast<int>(id), wrapped, width, height}];
+    const Key key = KeyOf(id, frame, size);
+    Entry& entry = m_cache[key];
     if (!entry.image && !entry.texture) {
-        entry.image = PaintArt(id, wrapped, {width, height});
+        entry.image = PaintArt(id, std::get<1>(key), {std::get<2>(key), std::get<3>(key)});
     }
     return entry;
+}
+
+void ArtLibrary::PaintAhead(const std::vector<ArtRequest>& requests)
+{
+    std::vector<Key> missing;
+    for (const ArtRequest& request : requests) {
+        const Key key = KeyOf(request.id, request.frame, request.size);
+        if (!m_cache.contains(key) && std::find(missing.begin(), missing.end(), key) == missing.end()) {
+            missing.push_back(key);
+        }
+    }
+    // Each design paints only into its own image, so they paint side by side.
+    std::vector<engine::PixelImage> painted(missing.size());
+    std::vector<std::function<void()>> jobs;
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        jobs.emplace_back([&painted, &missing, i] {
+            const auto [id, frame, width, height] = missing[i];
+            painted[i] = PaintArt(static_cast<ArtId>(id), frame, {width, height});
+        });
+    }
+    engine::RunParallel(jobs);
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        m_cache[missing[i]].image = std::move(painted[i]);
+    }
 }
 
 const engine::PixelImage& ArtLibrary::Picture(ArtId id, int frame, ArtSize size)

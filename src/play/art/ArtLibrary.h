@@ -49,6 +49,7 @@
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace tarvo {
 
@@ -132,6 +133,13 @@ struct ArtSize {
     int height = 1;
 };
 
+// One picture of the library: an id's frame at a pixel size.
+struct ArtRequest {
+    ArtId id = ArtId::Jake;
+    int frame = 0;
+    ArtSize size;
+};
+
 // The game's name of a picture ("Jake", "Stone1", "ParachuteOpen", "DarkBricks" ...).
 std::string_view ArtName(ArtId id);
 std::optional<ArtId> ArtIdFromName(std::string_view name);
@@ -156,6 +164,10 @@ public:
         return Texture(id, frame, ArtSize{pixelSize, pixelSize});
     }
 
+    // Paints the pictures not cached yet, spread over the machine's cores, so that asking for
+    // them next costs nothing: a layout asks for many at once.
+    void PaintAhead(const std::vector<ArtRequest>& requests);
+
     // Forgets every picture (textures already handed out stay alive with their users).
     void Clear() { m_cache.clear(); }
     // Forgets the textures no one but the library holds.
@@ -171,6 +183,7 @@ private:
     };
     using Key = std::tuple<int, int, int, int>;
 
+    static Key KeyOf(ArtId id, int frame, ArtSize size);
     Entry& Find(ArtId id, int frame, ArtSize size);
 
     std::map<Key, Entry> m_cache;
