@@ -15,14 +15,15 @@
 
 namespace {
 
-// The launcher held down and swept to and fro from frame 60 to `last`, never fired.
-std::string Aiming(int last)
+// A tap starts the level, then the launcher is held down at (x, y) and swept to and fro from
+// frame 60 to `last`, never fired.
+std::string Aiming(int last, int x, int y, int tapY)
 {
-    std::string script = "30 tap 640 400\n60 down 640 600\n";
-    int x = 640;
+    std::string script = "30 tap " + std::to_string(x) + " " + std::to_string(tapY) + "\n60 down " + std::to_string(x) +
+                         " " + std::to_string(y) + "\n";
     for (int frame = 61; frame <= last; frame += 2) {
         x += (frame / 120) % 2 == 0 ? 6 : -6;
-        script += std::to_string(frame) + " move " + std::to_string(x) + " 600\n";
+        script += std::to_string(frame) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n";
     }
     return script;
 }
@@ -34,6 +35,7 @@ struct Shown {
     long frames;
     int shot;
     std::vector<std::string> prefs;
+    const char* size = "1280x720";
 };
 
 std::vector<Shown> Screens()
@@ -41,7 +43,15 @@ std::vector<Shown> Screens()
     return {
         {"StartScreen", false, "", 130, 120, {}},
         {"Lobby", false, "60 key Return\n", 180, 170, {"TutorialStepsCompleted=true"}},
-        {"FullBoard", true, Aiming(250), 260, 250, {"difficulty=4", "numOfRows=11", "numOfSkulls=0"}},
+        {"FullBoard", true, Aiming(250, 640, 600, 400), 260, 250, {"difficulty=4", "numOfRows=11", "numOfSkulls=0"}},
+        // The launcher's turned picture is larger on a tall screen.
+        {"FullBoardTall",
+         true,
+         Aiming(250, 360, 1060, 710),
+         260,
+         250,
+         {"difficulty=4", "numOfRows=11", "numOfSkulls=0"},
+         "720x1280"},
         // Evil with this seed is lost within a few shots straight up; the summary counts up.
         {"Summary",
          true,
@@ -70,7 +80,7 @@ TEST_P(Drawing, TheShortcutsShowTheSameFrameAsDrawingItPlainly)
             dir, s.script, s.frames, prefs, "7",
             {.intoGame = s.intoGame,
              .draw = true,
-             .extraArgs = {"--size", "1280x720", "--screenshot", std::to_string(s.shot) + ":" + png.string()}},
+             .extraArgs = {"--size", s.size, "--screenshot", std::to_string(s.shot) + ":" + png.string()}},
             environment);
         EXPECT_EQ(run.result.exitCode, 0) << run.result.err;
         return std::make_pair(engine::LoadPngImage(png), run.summary);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -199,6 +200,74 @@ INSTANTIATE_TEST_SUITE_P(
         PoseCase{"ParentTurnsHalfway", 180.0f, {1.0f, 1.0f}, {30.0f, 10.0f}, 0.0f, false, {70.0f, 60.0f}, false},
         PoseCase{"ParentScalesThePosition", 0.0f, {2.0f, 2.0f}, {20.0f, -10.0f}, 0.0f, false, {140.0f, 70.0f}, true},
         PoseCase{"TurnsCancel", 90.0f, {1.0f, 1.0f}, {0.0f, 0.0f}, -90.0f, false, {100.0f, 50.0f}, true}));
+
+// A picture turned frame after frame (as the launcher turns while aiming): each frame the same
+// pixels as SDL's own turn of the whole picture, and nothing left behind where it was.
+struct TurnCase {
+    const char* name;
+    int width;
+    int height;
+    engine::Vec2 pivot; // the sprite's pivot, (0, 0) bottom left
+    bool flipX;
+    bool flipY;
+    std::vector<float> angles;
+
+    friend void PrintTo(const TurnCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RenderTurns : public RenderFixture, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(RenderTurns, ATurnedPictureShowsWhatSdlsOwnTurnShows)
+{
+    const TurnCase& c = GetParam();
+    // A barrel over a body inside a clear border, some texels half clear, over a backdrop.
+    std::vector<Color32> pixels;
+    for (int y = 0; y < c.height; ++y) {
+        for (int x = 0; x < c.width; ++x) {
+            const bool barrel = std::abs(2 * x - c.width) < c.width / 3 && y > 2 && y <= c.height / 2;
+            const bool body = x > 4 && x < c.width - 5 && y > c.height / 2 && y < c.height - 4;
+            const auto shade = static_cast<std::uint8_t>(37 * x + 11 * y);
+            pixels.push_back(barrel || body ? Color32{shade, static_cast<std::uint8_t>(255 - shade), 90,
+                                                      static_cast<std::uint8_t>((x + y) % 3 == 0 ? 140 : 255)}
+                                            : Color32{200, 10, 10, 0});
+        }
+    }
+    AddSprite("Backdrop", 0.0f, 0.0f, kBlue, 160);
+    auto& sprite = Place("Turned", 7.0f, -3.0f).AddComponent<engine::SpriteRenderer>();
+    sprite.SetTexture(engine::Texture::FromPixels(c.width, c.height, pixels));
+    sprite.SetPivot(c.pivot);
+    sprite.SetFlip(c.flipX, c.flipY);
+    auto& renderer = backend.GetRenderer();
+    for (const float angle : c.angles) {
+        sprite.GetGameObject().transform.rotationDegrees = angle;
+        renderer.SetPlainDrawing(false);
+        const auto turned = Shoot();
+        renderer.SetPlainDrawing(true);
+        const auto bySdl = Shoot();
+        EXPECT_EQ(turned.pixels, bySdl.pixels) << "at " << angle << " degrees";
+    }
+    // Turned on frame after frame: only where it was and is is drawn again, and shows the same.
+    renderer.SetPlainDrawing(false);
+    Shoot();
+    for (const float angle : c.angles) {
+        sprite.GetGameObject().transform.rotationDegrees = angle;
+        Shoot();
+    }
+    EXPECT_FALSE(renderer.LastChange().whole);
+    const auto last = Shoot();
+    renderer.SetPlainDrawing(true);
+    EXPECT_EQ(last.pixels, Shoot().pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenderTurns,
+    ::testing::Values(
+        TurnCase{"AboutItsCentre", 40, 40, {0.5f, 0.5f}, false, false, {3.0f, -17.5f, 44.9f, 61.0f, -88.3f}},
+        TurnCase{"OddSizesAboutAHalfPixel", 31, 23, {0.5f, 0.5f}, false, false, {0.7f, 12.25f, -33.0f}},
+        TurnCase{"AboutItsFoot", 24, 48, {0.5f, 0.0f}, false, false, {5.0f, 29.0f, -71.0f}},
+        TurnCase{"Flipped", 36, 28, {0.3f, 0.6f}, true, true, {10.0f, -45.0f, 135.0f}},
+        TurnCase{"MirroredOnly", 36, 28, {0.5f, 0.5f}, true, false, {0.0f, 180.0f}},
+        TurnCase{"RightAngles", 30, 20, {0.5f, 0.5f}, false, false, {90.0f, -90.0f, 270.0f}}));
 
 TEST_F(RenderFixture, TilingRepeatsTheTextureAtItsOwnPixelSize)
 {

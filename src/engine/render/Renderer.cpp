@@ -25,6 +25,50 @@ namespace {
 constexpr std::int64_t kPruneEveryFrames = 60;
 constexpr std::int64_t kTextKeptFrames = 600;
 
+// Drops the entries a frame did not draw, and their textures.
+template <class Entries> void DropUndrawn(Entries& entries, std::int64_t frame)
+{
+    std::erase_if(entries, [frame](const auto& entry) {
+        if (entry.second.lastUsedFrame == frame) {
+            return false;
+        }
+        if (entry.second.texture) {
+            SDL_DestroyTexture(entry.second.texture);
+        }
+        return true;
+    });
+}
+
+// Where a turned copy lands: inside the box around its corners turned about the pivot, with two
+// pixels for SDL's rounding.
+SDL_Rect TurnedReach(const SDL_FRect& destination, SDL_FPoint pivot, double angleDegrees)
+{
+    const double radians = angleDegrees * std::numbers::pi / 180.0;
+    const double cosine = std::cos(radians);
+    const double sine = std::sin(radians);
+    const double px = destination.x + pivot.x;
+    const double py = destination.y + pivot.y;
+    double left = px;
+    double top = py;
+    double right = px;
+    double bottom = py;
+    for (const double cornerX : {0.0, static_cast<double>(destination.w)}) {
+        for (const double cornerY : {0.0, static_cast<double>(destination.h)}) {
+            const double vx = cornerX - pivot.x;
+            const double vy = cornerY - pivot.y;
+            const double x = px + vx * cosine - vy * sine;
+            const double y = py + vx * sine + vy * cosine;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return {static_cast<int>(std::floor(left)) - 2, static_cast<int>(std::floor(top)) - 2,
+            static_cast<int>(std::ceil(right) - std::floor(left)) + 4,
+            static_cast<int>(std::ceil(bottom) - std::floor(top)) + 4};
+}
+
 } // namespace
 
 Renderer::Impl::Impl(SDL_Renderer* sdlRenderer, const Screen& screenRef) : sdl(sdlRenderer), screen(screenRef)
@@ -65,7 +109,7 @@ SDL_Texture* Renderer::Impl::Upload(const Texture& texture)
         Log::Error("cannot upload a ", texture.Width(), "x", texture.Height(), " texture: ", SDL_GetError());
     }
     // A refused texture is remembered too, so it is not retried and logged every frame.
-    uploads[texture.Id()] = {texture.weak_from_this(), made};
+    uploads[texture.Id()] = {texture.weak_from_this(), made, std::nullopt};
     return made;
 }
 
@@ -106,16 +150,38 @@ void Renderer::Impl::PruneTinted()
         }
         return true;
     });
-    // A composed tiling is as large as what it shows: it goes once a frame does not draw it.
-    std::erase_if(tilings, [this](const auto& entry) {
-        if (entry.second.lastUsedFrame == frame) {
-            return false;
+    // A turned copy stands for one angle, and a composed tiling is as large as what it shows:
+    // each goes once a frame does not draw it.
+    DropUndrawn(turnings, frame);
+    DropUndrawn(tilings, frame);
+}
+
+SDL_Texture* Renderer::Impl::MakeOnce(MadePicture& picture, const char* what,
+                                      const std::function<void(const Texture&, std::uint32_t*, int)>& paint)
+{
+    if (picture.made) {
+        return picture.texture;
+    }
+    picture.made = true;
+    const std::shared_ptr<const Texture> source = picture.source.lock();
+    if (!source) {
+        return nullptr;
+    }
+    const SDL_Rect& shown = picture.shown;
+    picture.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, shown.w, shown.h);
+    void* locked = nullptr;
+    int pitch = 0;
+    if (!picture.texture || SDL_LockTexture(picture.texture, nullptr, &locked, &pitch) != 0) {
+        Log::Error("cannot make a ", shown.w, "x", shown.h, " ", what, ": ", SDL_GetError());
+        if (picture.texture) {
+            SDL_DestroyTexture(picture.texture);
+            picture.texture = nullptr;
         }
-        if (entry.second.texture) {
-            SDL_DestroyTexture(entry.second.texture);
-        }
-        return true;
-    });
+        return nullptr;
+    }
+    paint(*source, static_cast<std::uint32_t*>(locked), pitch / 4);
+    SDL_UnlockTexture(picture.texture);
+    return picture.texture;
 }
 
 void Renderer::Impl::ReleaseUploads()
@@ -138,6 +204,12 @@ void Renderer::Impl::ReleaseUploads()
         }
     }
     tilings.clear();
+    for (auto& [key, turning] : turnings) {
+        if (turning.texture) {
+            SDL_DestroyTexture(turning.texture);
+        }
+    }
+    turnings.clear();
 }
 
 void Renderer::Impl::Prune()
@@ -296,36 +368,9 @@ void Renderer::DrawTexture(const Texture& texture, const TextureDraw& draw)
     }
     const SDL_Color tint = ToSdl(draw.tint);
     const bool turned = draw.angleDegrees != 0.0f || draw.flipX || draw.flipY;
-    // Where the copy lands: a turned one inside the box around its corners turned about the pivot,
-    // with two pixels for SDL's rounding.
-    SDL_Rect reach{static_cast<int>(destination.x), static_cast<int>(destination.y), static_cast<int>(destination.w),
-                   static_cast<int>(destination.h)};
-    if (turned) {
-        const double radians = draw.angleDegrees * std::numbers::pi / 180.0;
-        const double cosine = std::cos(radians);
-        const double sine = std::sin(radians);
-        const double px = destination.x + draw.pivot.x;
-        const double py = destination.y + draw.pivot.y;
-        double left = px;
-        double top = py;
-        double right = px;
-        double bottom = py;
-        for (const double cornerX : {0.0, static_cast<double>(destination.w)}) {
-            for (const double cornerY : {0.0, static_cast<double>(destination.h)}) {
-                const double vx = cornerX - draw.pivot.x;
-                const double vy = cornerY - draw.pivot.y;
-                const double x = px + vx * cosine - vy * sine;
-                const double y = py + vx * sine + vy * cosine;
-                left = std::min(left, x);
-                top = std::min(top, y);
-                right = std::max(right, x);
-                bottom = std::max(bottom, y);
-            }
-        }
-        reach = {static_cast<int>(std::floor(left)) - 2, static_cast<int>(std::floor(top)) - 2,
-                 static_cast<int>(std::ceil(right) - std::floor(left)) + 4,
-                 static_cast<int>(std::ceil(bottom) - std::floor(top)) + 4};
-    }
+    const SDL_Rect placed{static_cast<int>(destination.x), static_cast<int>(destination.y),
+                          static_cast<int>(destination.w), static_cast<int>(destination.h)};
+    const SDL_FPoint pivot{draw.pivot.x, draw.pivot.y};
     DrawStep step;
     step.picture = texture.Id();
     if (texture.Width() == 1 && texture.Height() == 1 && !turned) {
@@ -339,26 +384,42 @@ void Renderer::DrawTexture(const Texture& texture, const TextureDraw& draw)
                       channel(argb, 24, tint.a)};
         step.blend = step.color.a == 255 && !m_impl->plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         step.destination = destination;
-        m_impl->Record(step, reach, m_impl->clip);
+        m_impl->Record(step, placed, m_impl->clip);
         return;
     }
     const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-    if (SDL_Texture* baked = white ? nullptr : m_impl->TintedUpload(texture, tint)) {
-        uploaded = baked;
-        step.color = {255, 255, 255, 255};
-    } else {
-        step.color = tint;
+    SDL_Texture* baked = white ? nullptr : m_impl->TintedUpload(texture, tint);
+    step.color = baked ? SDL_Color{255, 255, 255, 255} : tint;
+    const bool whole = source.w == texture.Width() && source.h == texture.Height();
+    const bool unscaled = placed.w == source.w && placed.h == source.h;
+    if (turned && !baked && whole && unscaled && m_impl->keepsPicture && !m_impl->plain &&
+        std::fmod(draw.angleDegrees, 90.0) != 0.0) {
+        // Turned by the renderer as SDL would turn it, then copied as SDL copies its own turn.
+        TurnedCopy* turning = m_impl->Turning(texture, draw.angleDegrees, pivot, draw.flipX, draw.flipY);
+        if (!turning) {
+            return;
+        }
+        const SDL_Rect& shown = turning->shown;
+        const SDL_Rect reach{placed.x + shown.x, placed.y + shown.y, shown.w, shown.h};
+        step.picture = turning->picture;
+        step.turning = turning;
+        step.source = {0, 0, shown.w, shown.h};
+        step.destination = {static_cast<float>(reach.x), static_cast<float>(reach.y), static_cast<float>(reach.w),
+                            static_cast<float>(reach.h)};
+        m_impl->Record(step, reach, m_impl->clip);
+        return;
     }
+    const SDL_Rect reach = turned ? TurnedReach(destination, pivot, draw.angleDegrees) : placed;
     const bool opaque = texture.Opaque() && tint.a == 255 && !turned;
     step.blend = opaque && !m_impl->plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    step.texture = uploaded;
+    step.texture = baked ? baked : uploaded;
     step.source = source;
     step.destination = destination;
     step.turned = turned;
     step.scaled = !turned && (source.w != reach.w || source.h != reach.h);
     if (turned) {
         step.angle = draw.angleDegrees;
-        step.pivot = {draw.pivot.x, draw.pivot.y};
+        step.pivot = pivot;
         step.flip = static_cast<SDL_RendererFlip>((draw.flipX ? SDL_FLIP_HORIZONTAL : 0) |
                                                   (draw.flipY ? SDL_FLIP_VERTICAL : 0));
     }

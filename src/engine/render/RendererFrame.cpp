@@ -367,7 +367,9 @@ void Renderer::Impl::Replay(const DrawnFrame& frame, const SDL_Rect& area)
             SDL_RenderFillRectF(sdl, &step.destination);
             break;
         case DrawStep::Kind::Copy: {
-            SDL_Texture* texture = step.tiling ? Composed(*step.tiling) : step.texture;
+            SDL_Texture* texture = step.tiling    ? Composed(*step.tiling)
+                                   : step.turning ? Turned(*step.turning)
+                                                  : step.texture;
             if (!texture) {
                 break;
             }

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,18 +26,34 @@ namespace engine {
 class Camera;
 class RenderComponent;
 
-// A tiled picture composed into one texture of the part shown, its tint multiplied in; composed
-// only when a frame first draws it where it shows. Only the renderer holds its pixels.
-struct ComposedTiling {
+// A picture the renderer makes itself from a texture's texels, only when a frame first draws it:
+// its shown part (in target pixels for a tiling, from the copy's top left for a turned copy).
+// Only the renderer holds its pixels.
+struct MadePicture {
     std::weak_ptr<const Texture> source;
+    SDL_Rect shown{};
+    std::uint64_t picture = 0; // what stands for it in a frame's steps
+    bool made = false;
+    SDL_Texture* texture = nullptr; // null until made, or when SDL refused it
+    std::int64_t lastUsedFrame = 0;
+};
+
+// A tiled picture composed into one texture of the part shown, its tint multiplied in.
+struct ComposedTiling : MadePicture {
     Rect destination;
     Rect uv;
-    SDL_Rect shown{};
     SDL_Color tint{};
-    std::uint64_t picture = 0; // what stands for it in a frame's steps
-    bool composed = false;
-    SDL_Texture* texture = nullptr; // null until composed, or when SDL refused it
-    std::int64_t lastUsedFrame = 0;
+};
+
+// A turned copy the renderer turns itself, with the arithmetic of SDL's software renderer (so the
+// same pixels), but only over the part that can show the picture and once for each angle: SDL
+// turns every pixel of the picture, the clear ones too, on every copy.
+struct TurnedCopy : MadePicture {
+    double angle = 0.0; // degrees, clockwise
+    SDL_FPoint pivot{}; // pixels from the copy's top left
+    bool flipX = false;
+    bool flipY = false;
+    SDL_Rect turned{}; // the whole turned picture as SDL makes it, from the copy's top left
 };
 
 // One thing a frame draws, as SDL is asked to draw it.
@@ -55,6 +72,7 @@ struct DrawStep {
     std::uint64_t picture = 0;           // what a copy shows (the texture's id)
     SDL_Texture* texture = nullptr;
     ComposedTiling* tiling = nullptr; // a composed tiling's copy, whose texture comes when drawn
+    TurnedCopy* turning = nullptr;    // a copy turned by the renderer, whose texture comes when drawn
     SDL_Rect source{};
     SDL_FRect destination{};
     double angle = 0.0;
@@ -123,7 +141,20 @@ struct Renderer::Impl {
     // (a dimmed board, a coloured text): tinting each copy is slow in the software renderer.
     // Null on a tint's first frame, or when SDL refused it: then the caller tints the copy.
     SDL_Texture* TintedUpload(const Texture& texture, SDL_Color tint);
-    // Drops tinted copies and composed tilings not drawn in the last frames.
+    // The renderer's own turn of an unscaled copy of the whole texture, for this frame; null when
+    // the picture has nothing to show. Right angles are left to SDL, which turns them otherwise.
+    TurnedCopy* Turning(const Texture& texture, double angle, SDL_FPoint pivot, bool flipX, bool flipY);
+    // A made picture's texture, painted on its first use by paint(source texture, first row of
+    // the shown part, pixels from one row to the next); null when SDL refused it (logged, naming
+    // what it was for) or the source is gone.
+    SDL_Texture* MakeOnce(MadePicture& picture, const char* what,
+                          const std::function<void(const Texture&, std::uint32_t*, int)>& paint);
+    // Turns a copy's picture on its first use; null when SDL refused its texture.
+    SDL_Texture* Turned(TurnedCopy& turning);
+    // The smallest rectangle of a texture's texels holding all that are not wholly clear; empty
+    // for a texture wholly clear. Kept with its upload.
+    SDL_Rect ShownPart(const Texture& texture);
+    // Drops tinted copies, composed tilings and turned copies not drawn in the last frames.
     void PruneTinted();
     // The rendered picture of one text (white, tinted when drawn); null for an empty text.
     std::shared_ptr<Texture> TextTexture(std::string_view text, const TextStyle& style);
@@ -153,6 +184,7 @@ struct Renderer::Impl {
     struct UploadedTexture {
         std::weak_ptr<const Texture> owner;
         SDL_Texture* texture = nullptr;
+        std::optional<SDL_Rect> shownPart;
     };
     struct TintedTexture {
         std::weak_ptr<const Texture> owner;
@@ -185,7 +217,10 @@ struct Renderer::Impl {
     using TilingKey = std::tuple<std::uint64_t, float, float, float, float, float, float, float, float, int, int, int,
                                  int, std::uint32_t>;
     std::map<TilingKey, ComposedTiling> tilings;
-    // Composed tilings are numbered apart from textures: counting up from the top bit.
+    // A turned copy by its texture, angle, pivot and flips.
+    using TurningKey = std::tuple<std::uint64_t, double, float, float, bool, bool>;
+    std::map<TurningKey, TurnedCopy> turnings;
+    // Composed tilings and turned copies are numbered apart from textures: counting up from the top bit.
     std::uint64_t nextTilingPicture = std::uint64_t{1} << 63;
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
     std::unordered_map<std::string, CachedText> texts;

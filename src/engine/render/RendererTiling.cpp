@@ -1,6 +1,5 @@
 // Repeating a texture over a rectangle: the repeats composed once into one picture of the part
 // the target shows, copied as one (or, drawing plainly, one copy per whole or partial repeat).
-#include "engine/core/Log.h"
 #include "engine/render/RendererImpl.h"
 
 #include <algorithm>
@@ -98,7 +97,7 @@ void Renderer::DrawTiled(const Texture& texture, const Rect& destination, const 
         composed.tint = sdlTint;
         composed.picture = m_impl->nextTilingPicture++;
     }
-    if (composed.composed && !composed.texture) {
+    if (composed.made && !composed.texture) {
         return;
     }
     DrawStep step;
@@ -117,63 +116,42 @@ void Renderer::DrawTiled(const Texture& texture, const Rect& destination, const 
 // would have it: the picture matches the copies pixel for pixel.
 SDL_Texture* Renderer::Impl::Composed(ComposedTiling& tiling)
 {
-    if (tiling.composed) {
-        return tiling.texture;
-    }
-    tiling.composed = true;
-    const std::shared_ptr<const Texture> source = tiling.source.lock();
-    if (!source) {
-        return nullptr;
-    }
-    const Texture& texture = *source;
-    const SDL_Rect& shown = tiling.shown;
-    const SDL_Color tint = tiling.tint;
-    tiling.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, shown.w, shown.h);
-    void* locked = nullptr;
-    int pitch = 0;
-    if (!tiling.texture || SDL_LockTexture(tiling.texture, nullptr, &locked, &pitch) != 0) {
-        Log::Error("cannot compose a ", shown.w, "x", shown.h, " tiled picture: ", SDL_GetError());
-        if (tiling.texture) {
-            SDL_DestroyTexture(tiling.texture);
-            tiling.texture = nullptr;
+    return MakeOnce(tiling, "tiled picture", [&tiling](const Texture& texture, std::uint32_t* first, int pitch) {
+        const SDL_Rect& shown = tiling.shown;
+        const SDL_Color tint = tiling.tint;
+        const auto row = [&](int y) { return first + static_cast<std::ptrdiff_t>(y - shown.y) * pitch; };
+        for (int y = shown.y; y < shown.y + shown.h; ++y) {
+            std::fill_n(row(y), shown.w, 0u);
         }
-        return nullptr;
-    }
-    const auto row = [&](int y) {
-        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) +
-                                                static_cast<std::ptrdiff_t>(y - shown.y) * pitch);
-    };
-    for (int y = shown.y; y < shown.y + shown.h; ++y) {
-        std::fill_n(row(y), shown.w, 0u);
-    }
-    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-    const std::vector<std::uint32_t>& texels = texture.ArgbPixels();
-    const SDL_Rect whole{0, 0, texture.Width(), texture.Height()};
-    ForEachRepeat(texture, tiling.destination, tiling.uv, [&](const Repeat& repeat) {
-        SDL_Rect source = ToSdlRect(repeat.source);
-        SDL_Rect part;
-        if (!SDL_IntersectRect(&source, &whole, &source) || !SDL_IntersectRect(&repeat.destination, &shown, &part)) {
-            return;
-        }
-        const std::uint64_t stepX = (static_cast<std::uint64_t>(source.w) << 16) / repeat.destination.w;
-        const std::uint64_t stepY = (static_cast<std::uint64_t>(source.h) << 16) / repeat.destination.h;
-        for (int y = part.y; y < part.y + part.h; ++y) {
-            const auto down = static_cast<std::uint64_t>(y - repeat.destination.y);
-            const auto texelY = static_cast<std::size_t>(source.y) + ((stepY / 2 + down * stepY) >> 16);
-            const std::uint32_t* from = &texels[texelY * static_cast<std::size_t>(whole.w)];
-            std::uint32_t* to = row(y);
-            for (int x = part.x; x < part.x + part.w; ++x) {
-                const auto across = static_cast<std::uint64_t>(x - repeat.destination.x);
-                std::uint32_t pixel = from[static_cast<std::size_t>(source.x) + ((stepX / 2 + across * stepX) >> 16)];
-                if (!white) {
-                    pixel = TintPixel(pixel, tint);
-                }
-                to[x - shown.x] = pixel;
+        const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+        const std::vector<std::uint32_t>& texels = texture.ArgbPixels();
+        const SDL_Rect whole{0, 0, texture.Width(), texture.Height()};
+        ForEachRepeat(texture, tiling.destination, tiling.uv, [&](const Repeat& repeat) {
+            SDL_Rect source = ToSdlRect(repeat.source);
+            SDL_Rect part;
+            if (!SDL_IntersectRect(&source, &whole, &source) ||
+                !SDL_IntersectRect(&repeat.destination, &shown, &part)) {
+                return;
             }
-        }
+            const std::uint64_t stepX = (static_cast<std::uint64_t>(source.w) << 16) / repeat.destination.w;
+            const std::uint64_t stepY = (static_cast<std::uint64_t>(source.h) << 16) / repeat.destination.h;
+            for (int y = part.y; y < part.y + part.h; ++y) {
+                const auto down = static_cast<std::uint64_t>(y - repeat.destination.y);
+                const auto texelY = static_cast<std::size_t>(source.y) + ((stepY / 2 + down * stepY) >> 16);
+                const std::uint32_t* from = &texels[texelY * static_cast<std::size_t>(whole.w)];
+                std::uint32_t* to = row(y);
+                for (int x = part.x; x < part.x + part.w; ++x) {
+                    const auto across = static_cast<std::uint64_t>(x - repeat.destination.x);
+                    std::uint32_t pixel =
+                        from[static_cast<std::size_t>(source.x) + ((stepX / 2 + across * stepX) >> 16)];
+                    if (!white) {
+                        pixel = TintPixel(pixel, tint);
+                    }
+                    to[x - shown.x] = pixel;
+                }
+            }
+        });
     });
-    SDL_UnlockTexture(tiling.texture);
-    return tiling.texture;
 }
 
 } // namespace engine
