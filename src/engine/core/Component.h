@@ -5,7 +5,9 @@
 
 namespace engine {
 
+class Camera;
 class GameObject;
+class RenderComponent;
 class Scene;
 
 class Component {
@@ -40,6 +42,11 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+
+    // What the renderer draws, or the camera it views the scene through; null for any other
+    // component. Asked of every component every frame, so cheaper than a cast.
+    virtual RenderComponent* AsDrawn() { return nullptr; }
+    virtual const Camera* AsCamera() const { return nullptr; }
 
 protected:
     Component() = default;

@@ -23,6 +23,7 @@ void Component::SetEnabled(bool enabled)
     }
     if (enabled && !m_enableCalled) {
         m_enableCalled = true;
+        GetScene().m_startsPending |= !m_started;
         OnEnable();
     } else if (!enabled && m_enableCalled) {
         m_enableCalled = false;
@@ -93,6 +94,7 @@ void GameObject::PropagateActivation(bool nowActive)
             }
             if (component.m_enabled && !component.m_enableCalled) {
                 component.m_enableCalled = true;
+                m_scene.m_startsPending |= !component.m_started;
                 component.OnEnable();
             }
         } else if (component.m_enableCalled) {
@@ -121,6 +123,7 @@ void GameObject::Attach(std::unique_ptr<Component> component)
         added.Awake();
         if (added.m_enabled) {
             added.m_enableCalled = true;
+            m_scene.m_startsPending = true;
             added.OnEnable();
         }
     }

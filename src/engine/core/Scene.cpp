@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -181,21 +182,25 @@ void Scene::MakePersistent(GameObject& object)
 void Scene::Update()
 {
     // Start runs for every component that is active before any Update of this frame. A Start may
-    // switch off or destroy objects above ones still to be visited: once one has run, each is checked.
-    bool startRan = false;
-    ForEachActiveObject([&startRan](GameObject& object) {
-        if (startRan && (!object.ActiveInHierarchy() || object.m_destroyPending)) {
-            return;
-        }
-        for (std::size_t i = 0; i < object.m_components.size(); ++i) {
-            Component& component = *object.m_components[i];
-            if (component.m_enabled && !component.m_started) {
-                component.m_started = true;
-                startRan = true;
-                component.Start();
+    // switch off or destroy objects above ones still to be visited: once one has run, each is
+    // checked. The tree is looked through only when a component may be waiting; one enabled by a
+    // Start before it in the tree is found on the next frame's look.
+    if (std::exchange(m_startsPending, false)) {
+        bool startRan = false;
+        ForEachActiveObject([&startRan](GameObject& object) {
+            if (startRan && (!object.ActiveInHierarchy() || object.m_destroyPending)) {
+                return;
             }
-        }
-    });
+            for (std::size_t i = 0; i < object.m_components.size(); ++i) {
+                Component& component = *object.m_components[i];
+                if (component.m_enabled && !component.m_started) {
+                    component.m_started = true;
+                    startRan = true;
+                    component.Start();
+                }
+            }
+        });
+    }
     const std::uint64_t before = m_switches;
     for (std::size_t i = 0; i < m_roots.size(); ++i) {
         UpdateTree(*m_roots[i], m_switches, before);

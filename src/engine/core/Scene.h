@@ -94,7 +94,11 @@ private:
     bool m_destroyPending = false;
     // How often an object was switched on or off.
     std::uint64_t m_switches = 0;
+    // A component may be waiting for its Start: one was added, enabled or switched on since the
+    // last look. Without one the frame need not look through the tree for them.
+    bool m_startsPending = false;
 
+    friend class Component;
     friend class GameObject;
 };
 

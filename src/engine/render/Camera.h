@@ -42,6 +42,8 @@ public:
 
     CameraView View(const Screen& screen) const;
 
+    const Camera* AsCamera() const override { return this; }
+
 private:
     float m_orthographicSize = 5.0f;
     std::optional<Rect> m_viewport;

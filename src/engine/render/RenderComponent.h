@@ -35,6 +35,8 @@ public:
     // Draws this component for one camera.
     virtual void Draw(Renderer& renderer, const CameraView& view) = 0;
 
+    RenderComponent* AsDrawn() final { return this; }
+
 private:
     SortingLayer m_layer = SortingLayer::Default;
     int m_order = 0;

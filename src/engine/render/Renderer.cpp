@@ -241,9 +241,9 @@ bool Renderer::RenderScene(const Scene& scene)
             if (!component->Enabled()) {
                 continue;
             }
-            if (auto* camera = dynamic_cast<const Camera*>(component.get())) {
+            if (const Camera* camera = component->AsCamera()) {
                 cameras.push_back(camera);
-            } else if (auto* renderable = dynamic_cast<RenderComponent*>(component.get())) {
+            } else if (RenderComponent* renderable = component->AsDrawn()) {
                 drawn.push_back({renderable, renderable->GetSortingLayer(), renderable->SortingOrder(), drawn.size()});
             }
         }
