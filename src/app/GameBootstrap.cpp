@@ -3,7 +3,7 @@
 // preferences and seed, and the run summary's game fields.
 #include "app/GameBootstrap.h"
 
-#include "app/InspectLayoutSwitch.h"
+#include "app/ElementWatch.h"
 #include "audio/AudioManager.h"
 #include "audio/SoundBank.h"
 #include "base/ResourceTexts.h"
@@ -215,8 +215,8 @@ GameHooks BootstrapGame(engine::Engine& engine, const Options& options, const st
     engine::Scene& scene = *engine.scene;
     PlacePersistentObjects(scene, engine);
     if (options.inspectLayout) {
-        engine::GameObject& inspector = scene.CreateObject("InspectLayoutSwitch");
-        inspector.AddComponent<InspectLayoutSwitch>(*options.inspectLayout, options.inspectLayoutSet);
+        engine::GameObject& inspector = scene.CreateObject("ElementWatch");
+        inspector.AddComponent<ElementWatch>(*options.inspectLayout, options.inspectLayoutSet);
         scene.MakePersistent(inspector);
     }
     const std::optional<std::uint64_t> seed = options.seed;

@@ -20,7 +20,7 @@ std::vector<std::string> LayoutLines(const std::string& err)
     return lines;
 }
 
-TEST(InspectLayoutSwitch, TheSwitchLogsTheElementsPositionsAndMovesItOnce)
+TEST(ElementWatch, TheSwitchLogsTheElementsPositionsAndMovesItOnce)
 {
     struct Case {
         std::vector<std::string> args;

@@ -12,9 +12,9 @@ namespace tarvo {
 
 class EditorRectTransformTool;
 
-class InspectLayoutSwitch final : public engine::Component {
+class ElementWatch final : public engine::Component {
 public:
-    InspectLayoutSwitch(std::string element, std::optional<LayoutPlacement> placement)
+    ElementWatch(std::string element, std::optional<LayoutPlacement> placement)
         : m_element(std::move(element)), m_placement(placement)
     {
     }

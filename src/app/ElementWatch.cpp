@@ -1,5 +1,5 @@
 // Finding the inspected element, and the log of its positions.
-#include "app/InspectLayoutSwitch.h"
+#include "app/ElementWatch.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -20,14 +20,14 @@ std::string Pair(engine::Vec2 v)
 
 } // namespace
 
-std::string InspectLayoutSwitch::Describe(const std::string& element, const EditorRectTransformTool& tool)
+std::string ElementWatch::Describe(const std::string& element, const EditorRectTransformTool& tool)
 {
     return "layout: " + element + " rect " + Pair(tool.rectPosition) + " local " + Pair(tool.rectLocalPosition) +
            " anchored " + Pair(tool.anchoredPosition) + " transform " + Pair(tool.position) + " local " +
            Pair(tool.localPosition);
 }
 
-void InspectLayoutSwitch::Update()
+void ElementWatch::Update()
 {
     engine::GameObject* element = GetScene().Find(m_element);
     // A hidden element's tool does not run: its positions are not known.
