@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Frame time of logic plus drawing with SDL's software renderer (the headless backend) on a full
 # board of small pieces (evil, 11 rows), the launcher swept to and fro under a held press and never
-# fired, at 1280x720, 720x1280 and 1920x1080. Each size runs as played (only what changed is drawn
-# again) and with every frame drawn whole and plainly, for comparison. Prints the pieces on the
+# fired, at 1280x720, 720x1280 and 1920x1080. Each size runs in three styles: "played" (only what
+# changed is drawn again, as the game draws), "whole" (every frame drawn whole, with the drawing's
+# other shortcuts on: what a screen that changes all over costs) and "plain" (every frame drawn
+# whole and plainly, every picture blended and each repeat copied: the cost without any shortcut,
+# for comparison). Prints the pieces on the
 # board (a run that does not reach a full board fails), the frames drawn, the mean, 99th
 # percentile and worst frame time, and the headless frames per second.
 # Usage: bench/frame-time.sh [BUILD_DIR] [FRAMES]   (BUILD_DIR defaults to build/release)
@@ -31,7 +34,10 @@ script() {
 
 run() {
   local size=$1 style=$2 start end summary environment=()
-  [[ "$style" == "whole" ]] && environment=(TARVO_DRAW_PLAIN=1)
+  case "$style" in
+  whole) environment=(TARVO_DRAW_WHOLE=1) ;;
+  plain) environment=(TARVO_DRAW_PLAIN=1) ;;
+  esac
   script "${size%x*}" "${size#*x}" >"$work/input-$size"
   start=$(date +%s.%N)
   summary=$(env "${environment[@]}" "$build/src/tarvo" --headless --size "$size" --frames "$frames" \
@@ -54,6 +60,7 @@ PY
 }
 
 for size in 1280x720 720x1280 1920x1080; do
-  run "$size" played
-  run "$size" whole
+  for style in played whole plain; do
+    run "$size" "$style"
+  done
 done

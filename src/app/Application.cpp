@@ -100,6 +100,9 @@ Application::Application(const Options& options)
     if (const char* plain = std::getenv("TARVO_DRAW_PLAIN"); plain && std::string_view(plain) == "1") {
         m_backend->GetRenderer().SetPlainDrawing(true);
     }
+    if (const char* whole = std::getenv("TARVO_DRAW_WHOLE"); whole && std::string_view(whole) == "1") {
+        m_backend->GetRenderer().SetWholeDrawing(true);
+    }
     m_loop->SetAwaitingAnswers(options.headless);
     engine::Log::Info("data in ", m_folders.data.string(), ", config in ", m_folders.config.string());
     m_game = BootstrapGame(m_engine, options, m_resources);

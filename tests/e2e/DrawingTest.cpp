@@ -1,6 +1,7 @@
 // How a frame is drawn does not change what it shows: on each screen, the frames drawn with the
-// shortcuts (only what changed drawn again, opaque pictures unblended, tiled pictures composed)
-// equal pixel for pixel the same frames drawn whole and plainly. And a screen at rest is not
+// shortcuts (only what changed drawn again, opaque pictures unblended, tiled pictures composed,
+// what opaque pictures hide left out), as played and drawn whole every frame, equal pixel for
+// pixel the same frames drawn whole and plainly. And a screen at rest is not
 // drawn again until something on it changes.
 #include "E2eSupport.h"
 #include "engine/render/PixelImage.h"
@@ -86,34 +87,41 @@ TEST_P(Drawing, TheShortcutsShowTheSameFrameAsDrawingItPlainly)
         return std::make_pair(engine::LoadPngImage(png), run.summary);
     };
     testsupport::TempDir fastDir;
+    testsupport::TempDir wholeDir;
     testsupport::TempDir plainDir;
     const auto [fast, fastSummary] = shoot(fastDir, {});
+    const auto [whole, wholeSummary] = shoot(wholeDir, {"TARVO_DRAW_WHOLE=1"});
     const auto [plain, plainSummary] = shoot(plainDir, {"TARVO_DRAW_PLAIN=1"});
-    ASSERT_TRUE(fast && plain);
-    ASSERT_EQ(fast->pixels.size(), plain->pixels.size());
-    int differing = 0;
-    int firstX = -1;
-    int firstY = -1;
-    for (int y = 0; y < fast->height; ++y) {
-        for (int x = 0; x < fast->width; ++x) {
-            // A tiled picture composed once and scaled whole may round a step or two away from
-            // its repeats scaled one by one; anything more is a different picture.
-            const engine::Color32 a = fast->At(x, y);
-            const engine::Color32 b = plain->At(x, y);
-            const auto apart = [](std::uint8_t u, std::uint8_t v) { return std::abs(int{u} - int{v}) > 2; };
-            if (apart(a.r, b.r) || apart(a.g, b.g) || apart(a.b, b.b) || apart(a.a, b.a)) {
-                if (differing++ == 0) {
-                    firstX = x;
-                    firstY = y;
+    ASSERT_TRUE(fast && whole && plain);
+    // Drawn as played, and drawn whole with the shortcuts on every frame, against drawn plainly.
+    for (const auto& [style, shot] : {std::pair{"as played", &*fast}, std::pair{"whole", &*whole}}) {
+        ASSERT_EQ(shot->pixels.size(), plain->pixels.size());
+        int differing = 0;
+        int firstX = -1;
+        int firstY = -1;
+        for (int y = 0; y < shot->height; ++y) {
+            for (int x = 0; x < shot->width; ++x) {
+                // A tiled picture composed once and scaled whole may round a step or two away from
+                // its repeats scaled one by one; anything more is a different picture.
+                const engine::Color32 a = shot->At(x, y);
+                const engine::Color32 b = plain->At(x, y);
+                const auto apart = [](std::uint8_t u, std::uint8_t v) { return std::abs(int{u} - int{v}) > 2; };
+                if (apart(a.r, b.r) || apart(a.g, b.g) || apart(a.b, b.b) || apart(a.a, b.a)) {
+                    if (differing++ == 0) {
+                        firstX = x;
+                        firstY = y;
+                    }
                 }
             }
         }
+        EXPECT_EQ(differing, 0) << s.name << " " << style << ": first at " << firstX << "," << firstY;
     }
-    EXPECT_EQ(differing, 0) << s.name << ": first at " << firstX << "," << firstY;
     // The same game was played; drawn plainly, every frame with anything to show was drawn again.
     EXPECT_EQ(e2e::GameFields(fastSummary), e2e::GameFields(plainSummary));
+    EXPECT_EQ(e2e::GameFields(wholeSummary), e2e::GameFields(plainSummary));
     EXPECT_LT(fastSummary["frames_drawn"].get<long>(), plainSummary["frames_drawn"].get<long>()) << s.name;
     EXPECT_GT(plainSummary["frames_drawn"].get<long>(), s.frames - 10) << s.name;
+    EXPECT_EQ(wholeSummary["frames_drawn"].get<long>(), plainSummary["frames_drawn"].get<long>()) << s.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Drawing, ::testing::ValuesIn(Screens()),

@@ -337,6 +337,82 @@ TEST_F(RenderFixture, AFrameWithNothingChangedIsNotDrawnAgainAndAMovedSpriteOnly
     EXPECT_EQ(Shoot().pixels, moved.pixels);
 }
 
+struct CoverCase {
+    const char* name;
+    bool underScaled;                 // the picture underneath is a 10 x 10 one stretched over its 60 x 40
+    std::vector<engine::Rect> covers; // world rectangles (centre x, centre y, width, height) drawn over it
+    std::uint8_t coverAlpha;
+    long long underDrawn; // of the picture underneath, the pixels drawn
+};
+
+class RenderCovers : public RenderFixture, public ::testing::WithParamInterface<CoverCase> {};
+
+// What lies under opaque pictures drawn later is not drawn, even when it takes several of them
+// to hide it, and what still shows of it is the same as when everything is drawn.
+TEST_P(RenderCovers, WhatOpaquePicturesDrawnLaterHideIsNotDrawn)
+{
+    const CoverCase& c = GetParam();
+    // Underneath: 60 x 40 pixels over 70..129 across and 30..69 down, shaded so a misplaced copy shows.
+    std::vector<Color32> pixels;
+    const int width = c.underScaled ? 10 : 60;
+    const int height = c.underScaled ? 10 : 40;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            pixels.push_back(Color32{static_cast<std::uint8_t>(4 * x), static_cast<std::uint8_t>(6 * y), 200, 255});
+        }
+    }
+    auto& under = Place("Under", 0.0f, 0.0f).AddComponent<engine::SpriteRenderer>();
+    under.SetTexture(engine::Texture::FromPixels(width, height, pixels));
+    under.SetSize(engine::Vec2{60.0f, 40.0f});
+    long long coversDrawn = 0;
+    for (const engine::Rect& cover : c.covers) {
+        auto& sprite = Place("Cover", cover.x, cover.y).AddComponent<engine::SpriteRenderer>();
+        sprite.SetTexture(
+            Solid(static_cast<int>(cover.width), static_cast<int>(cover.height), Color32{0, 255, 0, c.coverAlpha}));
+        sprite.SetSortingOrder(1);
+        coversDrawn += static_cast<long long>(cover.width * cover.height);
+    }
+    auto& renderer = backend.GetRenderer();
+    renderer.SetWholeDrawing(true);
+    const auto image = Shoot();
+    // The clear fills the target; the covers are drawn whole.
+    EXPECT_EQ(renderer.LastFrameStats().drawnPixels, 200 * 100 + coversDrawn + c.underDrawn);
+    renderer.SetPlainDrawing(true);
+    EXPECT_EQ(Shoot().pixels, image.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenderCovers,
+    ::testing::Values(
+        CoverCase{"UnderTwoSideBySide", false, {{-15.0f, 0.0f, 30.0f, 40.0f}, {15.0f, 0.0f, 30.0f, 40.0f}}, 255, 0},
+        CoverCase{"UnderFourQuarters",
+                  false,
+                  {{-15.0f, 10.0f, 30.0f, 20.0f},
+                   {15.0f, 10.0f, 30.0f, 20.0f},
+                   {-15.0f, -10.0f, 30.0f, 20.0f},
+                   {15.0f, -10.0f, 30.0f, 20.0f}},
+                  255,
+                  0},
+        // Only the right half still shows, so only it is drawn.
+        CoverCase{"LeftHalfHidden", false, {{-15.0f, 0.0f, 30.0f, 40.0f}}, 255, 30 * 40},
+        // Three covers leave a band 20 across and 30 down showing.
+        CoverCase{"AllButABand",
+                  false,
+                  {{-20.0f, 0.0f, 20.0f, 40.0f}, {20.0f, 0.0f, 20.0f, 40.0f}, {0.0f, 15.0f, 20.0f, 10.0f}},
+                  255,
+                  20 * 30},
+        // What shows around a cover in the middle is drawn as the one box around it.
+        CoverCase{"CoveredInTheMiddle", false, {{0.0f, 0.0f, 20.0f, 20.0f}}, 255, 60 * 40},
+        CoverCase{"UnderHalfTransparentOnes",
+                  false,
+                  {{-15.0f, 0.0f, 30.0f, 40.0f}, {15.0f, 0.0f, 30.0f, 40.0f}},
+                  128,
+                  60 * 40},
+        // A stretched picture is sampled differently when cut: drawn whole while any of it shows.
+        CoverCase{"StretchedAndHalfHidden", true, {{-15.0f, 0.0f, 30.0f, 40.0f}}, 255, 60 * 40},
+        CoverCase{"StretchedAndHidden", true, {{-15.0f, 0.0f, 30.0f, 40.0f}, {15.0f, 0.0f, 30.0f, 40.0f}}, 255, 0}),
+    [](const ::testing::TestParamInfo<CoverCase>& info) { return std::string(info.param.name); });
+
 TEST_F(RenderFixture, CopiesAreClippedToTheTargetBeforeSdlSeesThem)
 {
     // A sprite wholly off the target is not copied at all; a tiling 64 x 64 times the size of its
@@ -578,8 +654,9 @@ TEST_F(RenderFixture, APictureThatCanBePaintedAgainLetsItsPixelsGoOnceUploaded)
 TEST(Texture, APaintingAgainAtAnotherSizeShowsAsTransparent)
 {
     const engine::PixelImage small{2, 2, std::vector<Color32>(4, kRed)};
-    const auto texture =
-        engine::Texture::FromImage(small, [] { return engine::PixelImage{3, 1, std::vector<Color32>(3, kRed)}; });
+    const auto texture = engine::Texture::FromImage(small, [] {
+        return engine::PixelImage{3, 1, std::vector<Color32>(3, kRed)};
+    });
     ASSERT_NE(texture, nullptr);
     texture->Uploaded();
     EXPECT_EQ(texture->ArgbPixels(), std::vector<std::uint32_t>(4, 0u));

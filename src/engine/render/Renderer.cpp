@@ -314,6 +314,11 @@ void Renderer::SetPlainDrawing(bool plain)
     m_impl->plain = plain;
 }
 
+void Renderer::SetWholeDrawing(bool whole)
+{
+    m_impl->everyFrameWhole = whole;
+}
+
 void Renderer::Clear(Color color)
 {
     Flush();

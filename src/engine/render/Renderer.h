@@ -56,6 +56,9 @@ struct RenderStats {
     int geometryCalls = 0;
     int textureCopies = 0;
     long long redrawnPixels = 0;
+    // The pixels the copies and fills drawn were clipped to: what lies under opaque pictures
+    // drawn later is left out.
+    long long drawnPixels = 0;
 };
 
 // What the last frame changed on the target: nothing, all of it, or some areas (pixels).
@@ -84,6 +87,8 @@ public:
     // Draws every frame whole, blending every picture and copying each repeat of a tiled one:
     // what a frame shows must not change with it.
     void SetPlainDrawing(bool plain);
+    // Draws every frame whole, with the shortcuts still on: what drawing a changed screen costs.
+    void SetWholeDrawing(bool whole);
 
     void Clear(Color color);
     void DrawTexture(const Texture& texture, const TextureDraw& draw);

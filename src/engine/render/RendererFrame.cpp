@@ -37,6 +37,35 @@ SDL_Rect Around(const SDL_Rect& a, const SDL_Rect& b)
     return both;
 }
 
+// Takes a rectangle away from a set of rectangles that do not overlap: each one it touches
+// is replaced by the at most four bands around it that it leaves.
+void CutAway(std::vector<SDL_Rect>& parts, const SDL_Rect& cut)
+{
+    for (std::size_t i = parts.size(); i-- > 0;) {
+        const SDL_Rect part = parts[i];
+        SDL_Rect common;
+        if (!SDL_IntersectRect(&part, &cut, &common)) {
+            continue;
+        }
+        parts[i] = parts.back();
+        parts.pop_back();
+        const int partBottom = part.y + part.h;
+        const int commonBottom = common.y + common.h;
+        if (common.y > part.y) {
+            parts.push_back({part.x, part.y, part.w, common.y - part.y});
+        }
+        if (commonBottom < partBottom) {
+            parts.push_back({part.x, commonBottom, part.w, partBottom - commonBottom});
+        }
+        if (common.x > part.x) {
+            parts.push_back({part.x, common.y, common.x - part.x, common.h});
+        }
+        if (common.x + common.w < part.x + part.w) {
+            parts.push_back({common.x + common.w, common.y, part.x + part.w - common.x - common.w, common.h});
+        }
+    }
+}
+
 long long Area(const SDL_Rect& r)
 {
     return static_cast<long long>(r.w) * r.h;
@@ -274,7 +303,8 @@ void Renderer::Impl::FinishFrame()
 {
     CloseGeometry();
     const SDL_Rect whole{0, 0, current.width, current.height};
-    bool redrawAll = plain || redrawWhole || current.width != previous.width || current.height != previous.height;
+    bool redrawAll =
+        plain || everyFrameWhole || redrawWhole || current.width != previous.width || current.height != previous.height;
     std::vector<SDL_Rect> areas;
     if (!redrawAll) {
         areas = ChangedAreas(previous, current);
@@ -326,7 +356,7 @@ void Renderer::Impl::FinishFrame()
 void Renderer::Impl::Replay(const DrawnFrame& frame, const SDL_Rect& area)
 {
     const auto& steps = frame.steps;
-    // The opaque steps, latest first: whatever lies wholly under one of them is not drawn.
+    // The opaque steps, latest first: what lies under them, together, is not drawn.
     std::vector<std::size_t>& covers = coverSteps;
     covers.clear();
     for (std::size_t i = steps.size(); i-- > 0;) {
@@ -336,25 +366,41 @@ void Renderer::Impl::Replay(const DrawnFrame& frame, const SDL_Rect& area)
             covers.push_back(i);
         }
     }
-    const auto hidden = [&](std::size_t index, const SDL_Rect& part) {
+    // The box around what of a step's part the opaque steps after it leave showing; empty when
+    // they hide all of it.
+    std::vector<SDL_Rect>& showing = showingParts;
+    const auto shown = [&](std::size_t index, const SDL_Rect& part) {
+        showing.assign(1, part);
         for (const std::size_t cover : covers) {
-            if (cover <= index) {
-                return false;
+            if (cover <= index || showing.empty()) {
+                break;
             }
-            if (Contains(steps[cover].bounds, part)) {
-                return true;
-            }
+            CutAway(showing, steps[cover].bounds);
         }
-        return false;
+        SDL_Rect box{0, 0, 0, 0};
+        for (const SDL_Rect& each : showing) {
+            box = box.w > 0 ? Around(box, each) : each;
+        }
+        return box;
     };
     SDL_Rect setClip{0, 0, -1, -1};
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const DrawStep& step = steps[i];
         SDL_Rect touched;
-        SDL_Rect here;
-        if (!SDL_IntersectRect(&step.bounds, &area, &touched) || hidden(i, touched) ||
-            !SDL_IntersectRect(&step.clip, &area, &here)) {
+        if (!SDL_IntersectRect(&step.bounds, &area, &touched)) {
             continue;
+        }
+        const SDL_Rect showingBox = shown(i, touched);
+        // A fill or an unscaled, unturned copy is cut exactly by its clip: only what shows is drawn.
+        const bool cutsExactly =
+            step.kind == DrawStep::Kind::Fill || (step.kind == DrawStep::Kind::Copy && !step.scaled && !step.turned);
+        SDL_Rect here;
+        if (showingBox.w <= 0 || !SDL_IntersectRect(&step.clip, cutsExactly ? &showingBox : &area, &here)) {
+            continue;
+        }
+        SDL_Rect drawn;
+        if (stats && step.kind != DrawStep::Kind::Geometry && SDL_IntersectRect(&here, &step.bounds, &drawn)) {
+            stats->drawnPixels += Area(drawn);
         }
         if (!SameRect(here, setClip)) {
             SDL_RenderSetClipRect(sdl, &here);

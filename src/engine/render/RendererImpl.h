@@ -205,6 +205,8 @@ struct Renderer::Impl {
     // Every frame drawn whole, every picture blended and each repeat of a tiled picture copied
     // on its own: the reference the shortcuts are checked against.
     bool plain = false;
+    // Every frame drawn whole, the other shortcuts kept.
+    bool everyFrameWhole = false;
     // The next frame is drawn whole (the first one, after a device reset or an uncovered window).
     bool redrawWhole = true;
     std::int64_t frame = 0;
@@ -233,6 +235,7 @@ struct Renderer::Impl {
     int batchVertex = 0;
     int batchIndex = 0;
     std::vector<std::size_t> coverSteps;
+    std::vector<SDL_Rect> showingParts;
     FrameChange change;
     RenderStats* stats = nullptr;
     bool ttfReady = false;
