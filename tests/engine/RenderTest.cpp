@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -412,6 +413,62 @@ INSTANTIATE_TEST_SUITE_P(
         CoverCase{"StretchedAndHalfHidden", true, {{-15.0f, 0.0f, 30.0f, 40.0f}}, 255, 60 * 40},
         CoverCase{"StretchedAndHidden", true, {{-15.0f, 0.0f, 30.0f, 40.0f}, {15.0f, 0.0f, 30.0f, 40.0f}}, 255, 0}),
     [](const ::testing::TestParamInfo<CoverCase>& info) { return std::string(info.param.name); });
+
+struct EdgedCase {
+    const char* name;
+    Color tint;
+    std::optional<engine::Rect> source; // texels of the 120 x 90 picture shown
+};
+
+class RenderEdged : public RenderFixture, public ::testing::WithParamInterface<EdgedCase> {};
+
+// A picture with a clear margin, a soft edge and an opaque middle looks the same however it is
+// copied: its clear margin is not drawn at all.
+TEST_P(RenderEdged, APictureWithAClearMarginAndAnOpaqueMiddleShowsAsOneBlendedCopy)
+{
+    const EdgedCase& c = GetParam();
+    // 120 x 90: clear 10 texels in from each side, then 5 half-transparent, opaque in the middle.
+    std::vector<Color32> pixels;
+    for (int y = 0; y < 90; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            const int in = std::min({x, y, 119 - x, 89 - y});
+            const auto alpha = static_cast<std::uint8_t>(in < 10 ? 0 : in < 15 ? 40 + 20 * (in - 10) : 255);
+            pixels.push_back(Color32{static_cast<std::uint8_t>(2 * x), static_cast<std::uint8_t>(3 * y), 90, alpha});
+        }
+    }
+    auto& backdrop = AddSprite("Backdrop", 0.0f, 0.0f, kBlue, 100);
+    backdrop.SetSize(engine::Vec2{200.0f, 100.0f});
+    auto& sprite = Place("Edged", 3.0f, -2.0f).AddComponent<engine::SpriteRenderer>();
+    sprite.SetTexture(engine::Texture::FromPixels(120, 90, pixels));
+    sprite.SetColor(c.tint);
+    sprite.SetSource(c.source);
+    if (c.source) {
+        sprite.SetSize(engine::Vec2{c.source->width, c.source->height});
+    }
+    sprite.SetSortingOrder(1);
+    auto& renderer = backend.GetRenderer();
+    renderer.SetWholeDrawing(true);
+    // A tint held for a frame is baked into a copy of the picture: the second frame draws that.
+    Shoot();
+    const auto image = Shoot();
+    // The backdrop fills the target over the clear; of the picture, what is not clear of what is shown.
+    const engine::Rect source = c.source.value_or(engine::Rect{0.0f, 0.0f, 120.0f, 90.0f});
+    const float across = std::max(0.0f, std::min(110.0f, source.x + source.width) - std::max(10.0f, source.x));
+    const float down = std::max(0.0f, std::min(80.0f, source.y + source.height) - std::max(10.0f, source.y));
+    EXPECT_EQ(renderer.LastFrameStats().drawnPixels, 200 * 100 + static_cast<long long>(across * down));
+    renderer.SetPlainDrawing(true);
+    Shoot();
+    EXPECT_EQ(Shoot().pixels, image.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenderEdged,
+    ::testing::Values(EdgedCase{"White", {}, std::nullopt},
+                      EdgedCase{"OpaqueTint", {1.0f, 0.5f, 0.25f, 1.0f}, std::nullopt},
+                      EdgedCase{"HalfTransparentTint", {1.0f, 1.0f, 1.0f, 0.5f}, std::nullopt},
+                      EdgedCase{"PartCutThroughTheMiddle", {}, engine::Rect{20.0f, 5.0f, 95.0f, 80.0f}},
+                      EdgedCase{"PartInTheClearMargin", {}, engine::Rect{0.0f, 0.0f, 8.0f, 90.0f}}),
+    [](const ::testing::TestParamInfo<EdgedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RenderFixture, CopiesAreClippedToTheTargetBeforeSdlSeesThem)
 {

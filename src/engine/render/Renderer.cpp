@@ -24,6 +24,9 @@ namespace {
 // How often unused uploads are released, and how long an unused text stays cached.
 constexpr std::int64_t kPruneEveryFrames = 60;
 constexpr std::int64_t kTextKeptFrames = 600;
+// An opaque inside smaller than this is blended with the rest of its picture: copying it apart
+// costs more calls than it saves.
+constexpr long long kLeastOpaqueInside = 4096;
 
 // Drops the entries a frame did not draw, and their textures.
 template <class Entries> void DropUndrawn(Entries& entries, std::int64_t frame)
@@ -109,7 +112,7 @@ SDL_Texture* Renderer::Impl::Upload(const Texture& texture)
         Log::Error("cannot upload a ", texture.Width(), "x", texture.Height(), " texture: ", SDL_GetError());
     }
     // A refused texture is remembered too, so it is not retried and logged every frame.
-    uploads[texture.Id()] = {texture.weak_from_this(), made, std::nullopt};
+    uploads[texture.Id()] = {texture.weak_from_this(), made};
     return made;
 }
 
@@ -420,6 +423,10 @@ void Renderer::DrawTexture(const Texture& texture, const TextureDraw& draw)
     step.texture = baked ? baked : uploaded;
     step.source = source;
     step.destination = destination;
+    if (!turned && !opaque && unscaled && !m_impl->plain) {
+        m_impl->RecordBlendedCopy(step, texture, tint.a == 255);
+        return;
+    }
     step.turned = turned;
     step.scaled = !turned && (source.w != reach.w || source.h != reach.h);
     if (turned) {
@@ -429,6 +436,46 @@ void Renderer::DrawTexture(const Texture& texture, const TextureDraw& draw)
                                                   (draw.flipY ? SDL_FLIP_VERTICAL : 0));
     }
     m_impl->Record(step, reach, m_impl->clip);
+}
+
+void Renderer::Impl::RecordBlendedCopy(DrawStep step, const Texture& texture, bool opaqueTint)
+{
+    const SDL_Rect source = step.source;
+    const int offsetX = static_cast<int>(step.destination.x) - source.x;
+    const int offsetY = static_cast<int>(step.destination.y) - source.y;
+    const auto copy = [&](const SDL_Rect& texels, SDL_BlendMode blend) {
+        if (texels.w <= 0 || texels.h <= 0) {
+            return;
+        }
+        step.blend = blend;
+        step.source = texels;
+        const SDL_Rect placed{texels.x + offsetX, texels.y + offsetY, texels.w, texels.h};
+        step.destination = {static_cast<float>(placed.x), static_cast<float>(placed.y), static_cast<float>(placed.w),
+                            static_cast<float>(placed.h)};
+        Record(step, placed, clip);
+    };
+    const TexelRect shownPart = texture.ShownPart();
+    const SDL_Rect shown{shownPart.x, shownPart.y, shownPart.width, shownPart.height};
+    SDL_Rect kept;
+    if (!SDL_IntersectRect(&source, &shown, &kept)) {
+        return;
+    }
+    const TexelRect opaquePart = texture.OpaqueInside();
+    const SDL_Rect opaqueTexels{opaquePart.x, opaquePart.y, opaquePart.width, opaquePart.height};
+    SDL_Rect inside;
+    if (!opaqueTint || !SDL_IntersectRect(&kept, &opaqueTexels, &inside) ||
+        static_cast<long long>(inside.w) * inside.h < kLeastOpaqueInside) {
+        copy(kept, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    copy(inside, SDL_BLENDMODE_NONE);
+    const int keptRight = kept.x + kept.w;
+    const int insideRight = inside.x + inside.w;
+    const int insideBottom = inside.y + inside.h;
+    copy({kept.x, kept.y, kept.w, inside.y - kept.y}, SDL_BLENDMODE_BLEND);
+    copy({kept.x, insideBottom, kept.w, kept.y + kept.h - insideBottom}, SDL_BLENDMODE_BLEND);
+    copy({kept.x, inside.y, inside.x - kept.x, inside.h}, SDL_BLENDMODE_BLEND);
+    copy({insideRight, inside.y, keptRight - insideRight, inside.h}, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices)

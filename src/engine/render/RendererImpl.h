@@ -151,9 +151,6 @@ struct Renderer::Impl {
                           const std::function<void(const Texture&, std::uint32_t*, int)>& paint);
     // Turns a copy's picture on its first use; null when SDL refused its texture.
     SDL_Texture* Turned(TurnedCopy& turning);
-    // The smallest rectangle of a texture's texels holding all that are not wholly clear; empty
-    // for a texture wholly clear. Kept with its upload.
-    SDL_Rect ShownPart(const Texture& texture);
     // Drops tinted copies, composed tilings and turned copies not drawn in the last frames.
     void PruneTinted();
     // The rendered picture of one text (white, tinted when drawn); null for an empty text.
@@ -170,6 +167,10 @@ struct Renderer::Impl {
     // Adds a step that may touch reach, clipped to within; a step that would touch no pixel is
     // dropped, so nothing off the target reaches SDL.
     void Record(DrawStep step, const SDL_Rect& reach, const SDL_Rect& within);
+    // Records an unscaled, unturned copy to blend: only the part of its texels that are not
+    // wholly clear, and with an opaque tint a large opaque inside copied unblended and the
+    // bands around it blended, as the one copy would show them.
+    void RecordBlendedCopy(DrawStep step, const Texture& texture, bool opaqueTint);
     // Closes the open run of triangles into one geometry step.
     void CloseGeometry();
     // Draws what changed since the last frame (everything when the old picture cannot be kept),
@@ -184,7 +185,6 @@ struct Renderer::Impl {
     struct UploadedTexture {
         std::weak_ptr<const Texture> owner;
         SDL_Texture* texture = nullptr;
-        std::optional<SDL_Rect> shownPart;
     };
     struct TintedTexture {
         std::weak_ptr<const Texture> owner;

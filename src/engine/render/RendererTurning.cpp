@@ -56,33 +56,6 @@ SDL_Rect TurnedBox(double left, double top, double right, double bottom, SDL_FPo
 
 } // namespace
 
-SDL_Rect Renderer::Impl::ShownPart(const Texture& texture)
-{
-    std::optional<SDL_Rect>& known = uploads[texture.Id()].shownPart;
-    if (known) {
-        return *known;
-    }
-    const int width = texture.Width();
-    const std::vector<std::uint32_t>& texels = texture.ArgbPixels();
-    int left = width;
-    int right = -1;
-    int top = -1;
-    int bottom = -1;
-    for (int y = 0; y < texture.Height(); ++y) {
-        const std::uint32_t* row = texels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-        for (int x = 0; x < width; ++x) {
-            if ((row[x] >> 24) != 0) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = top < 0 ? y : top;
-                bottom = y;
-            }
-        }
-    }
-    known = right < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};
-    return *known;
-}
-
 TurnedCopy* Renderer::Impl::Turning(const Texture& texture, double angle, SDL_FPoint pivot, bool flipX, bool flipY)
 {
     auto [entry, added] = turnings.try_emplace(TurningKey{texture.Id(), angle, pivot.x, pivot.y, flipX, flipY});
@@ -100,7 +73,8 @@ TurnedCopy* Renderer::Impl::Turning(const Texture& texture, double angle, SDL_FP
         turning.turned = TurnedBox(0.5, 0.5, width - 0.5, height - 0.5, pivot, turn);
         turning.picture = nextTilingPicture++;
         // Where the texels that show land, flipped as SDL flips what it reads.
-        SDL_Rect part = ShownPart(texture);
+        const TexelRect shownPart = texture.ShownPart();
+        SDL_Rect part{shownPart.x, shownPart.y, shownPart.width, shownPart.height};
         if (flipX) {
             part.x = width - part.x - part.w;
         }

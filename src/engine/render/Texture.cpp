@@ -43,6 +43,59 @@ std::vector<std::uint32_t> PackArgb(std::span<const Color32> pixels)
     return argb;
 }
 
+// The box around the texels that are not wholly clear.
+TexelRect ShownBox(int width, int height, const std::vector<std::uint32_t>& argb)
+{
+    int left = width;
+    int right = -1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = argb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        for (int x = 0; x < width; ++x) {
+            if ((row[x] >> 24) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+        }
+    }
+    return right < 0 ? TexelRect{} : TexelRect{left, top, right - left + 1, bottom - top + 1};
+}
+
+// The largest rectangle of fully opaque texels: row by row, each column's run of opaque texels
+// ending there, and the widest rectangle each run height makes (a stack of rising heights).
+TexelRect LargestOpaqueRect(int width, int height, const std::vector<std::uint32_t>& argb)
+{
+    std::vector<int> run(static_cast<std::size_t>(width) + 1, 0);
+    std::vector<int> rising;
+    TexelRect best;
+    long long bestArea = 0;
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = argb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        for (int x = 0; x < width; ++x) {
+            run[static_cast<std::size_t>(x)] = row[x] >= 0xFF000000u ? run[static_cast<std::size_t>(x)] + 1 : 0;
+        }
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!rising.empty() &&
+                   run[static_cast<std::size_t>(rising.back())] >= run[static_cast<std::size_t>(x)]) {
+                const int tall = run[static_cast<std::size_t>(rising.back())];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                const long long area = static_cast<long long>(tall) * (x - left);
+                if (area > bestArea) {
+                    bestArea = area;
+                    best = {left, y - tall + 1, x - left, tall};
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}
+
 float Channel(std::uint32_t argb, int shift)
 {
     return static_cast<float>((argb >> shift) & 0xFFu);
@@ -52,7 +105,9 @@ float Channel(std::uint32_t argb, int shift)
 
 Texture::Texture(Key, int width, int height, std::vector<std::uint32_t> argb)
     : m_width(width), m_height(height), m_id(g_nextTextureId++), m_argb(std::move(argb)),
-      m_opaque(std::ranges::all_of(m_argb, [](std::uint32_t pixel) { return pixel >= 0xFF000000u; }))
+      m_opaque(std::ranges::all_of(m_argb, [](std::uint32_t pixel) { return pixel >= 0xFF000000u; })),
+      m_shown(ShownBox(width, height, m_argb)),
+      m_opaqueInside(m_opaque ? TexelRect{0, 0, width, height} : LargestOpaqueRect(width, height, m_argb))
 {
 }
 
@@ -120,7 +175,7 @@ Color32 Texture::Sample(float u, float v) const
     const std::vector<std::uint32_t>& argb = ArgbPixels();
     const auto at = [this, &argb](int px, int py) {
         return argb[static_cast<std::size_t>(Wrapped(py, m_height, m_sampling.wrap)) * m_width +
-                      Wrapped(px, m_width, m_sampling.wrap)];
+                    Wrapped(px, m_width, m_sampling.wrap)];
     };
     const auto unpack = [](std::uint32_t argb) {
         return Color32{static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),

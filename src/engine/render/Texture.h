@@ -23,6 +23,14 @@ struct TextureSampling {
     TextureFilter filter = TextureFilter::Point;
 };
 
+// A rectangle of texels, from the top left; empty when width or height is 0.
+struct TexelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
 class Texture final : public std::enable_shared_from_this<Texture> {
     struct Key {};
 
@@ -53,6 +61,11 @@ public:
     void Uploaded() const;
     // Every pixel fully opaque: drawn without blending when its tint is opaque too.
     bool Opaque() const { return m_opaque; }
+    // The smallest rectangle holding every texel that is not wholly clear; empty for a picture
+    // wholly clear. A blended copy leaves the target as it was outside it.
+    TexelRect ShownPart() const { return m_shown; }
+    // The largest rectangle of fully opaque texels: copied over the target as it is, blended or not.
+    TexelRect OpaqueInside() const { return m_opaqueInside; }
     TextureSampling Sampling() const { return m_sampling; }
 
     // The colour at texture coordinates (u, v), (0, 0) the bottom left corner and (1, 1) the top
@@ -69,6 +82,8 @@ private:
     mutable std::vector<std::uint32_t> m_argb;
     mutable Repaint m_repaint; // empty once the pixels are held for good
     bool m_opaque;
+    TexelRect m_shown;
+    TexelRect m_opaqueInside;
     TextureSampling m_sampling;
 };
 
