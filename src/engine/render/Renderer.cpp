@@ -424,7 +424,8 @@ void Renderer::DrawTexture(const Texture& texture, const TextureDraw& draw)
     step.source = source;
     step.destination = destination;
     if (!turned && !opaque && unscaled && !m_impl->plain) {
-        m_impl->RecordBlendedCopy(step, texture, tint.a == 255);
+        // A graphics card blends for nothing: the opaque middle is copied apart only pixel by pixel.
+        m_impl->RecordBlendedCopy(step, texture, tint.a == 255 && m_impl->keepsPicture);
         return;
     }
     step.turned = turned;
@@ -438,7 +439,7 @@ void Renderer::DrawTexture(const Texture& texture, const TextureDraw& draw)
     m_impl->Record(step, reach, m_impl->clip);
 }
 
-void Renderer::Impl::RecordBlendedCopy(DrawStep step, const Texture& texture, bool opaqueTint)
+void Renderer::Impl::RecordBlendedCopy(DrawStep step, const Texture& texture, bool splitOpaque)
 {
     const SDL_Rect source = step.source;
     const int offsetX = static_cast<int>(step.destination.x) - source.x;
@@ -463,7 +464,7 @@ void Renderer::Impl::RecordBlendedCopy(DrawStep step, const Texture& texture, bo
     const TexelRect opaquePart = texture.OpaqueInside();
     const SDL_Rect opaqueTexels{opaquePart.x, opaquePart.y, opaquePart.width, opaquePart.height};
     SDL_Rect inside;
-    if (!opaqueTint || !SDL_IntersectRect(&kept, &opaqueTexels, &inside) ||
+    if (!splitOpaque || !SDL_IntersectRect(&kept, &opaqueTexels, &inside) ||
         static_cast<long long>(inside.w) * inside.h < kLeastOpaqueInside) {
         copy(kept, SDL_BLENDMODE_BLEND);
         return;

@@ -391,9 +391,10 @@ void Renderer::Impl::Replay(const DrawnFrame& frame, const SDL_Rect& area)
             continue;
         }
         const SDL_Rect showingBox = shown(i, touched);
-        // A fill or an unscaled, unturned copy is cut exactly by its clip: only what shows is drawn.
-        const bool cutsExactly =
-            step.kind == DrawStep::Kind::Fill || (step.kind == DrawStep::Kind::Copy && !step.scaled && !step.turned);
+        // A fill or an unscaled, unturned copy is cut exactly by its clip: on a target drawn pixel
+        // by pixel only what shows is drawn; a graphics card is spared the changes of clip.
+        const bool cutsExactly = keepsPicture && (step.kind == DrawStep::Kind::Fill ||
+                                                  (step.kind == DrawStep::Kind::Copy && !step.scaled && !step.turned));
         SDL_Rect here;
         if (showingBox.w <= 0 || !SDL_IntersectRect(&step.clip, cutsExactly ? &showingBox : &area, &here)) {
             continue;

@@ -168,9 +168,9 @@ struct Renderer::Impl {
     // dropped, so nothing off the target reaches SDL.
     void Record(DrawStep step, const SDL_Rect& reach, const SDL_Rect& within);
     // Records an unscaled, unturned copy to blend: only the part of its texels that are not
-    // wholly clear, and with an opaque tint a large opaque inside copied unblended and the
-    // bands around it blended, as the one copy would show them.
-    void RecordBlendedCopy(DrawStep step, const Texture& texture, bool opaqueTint);
+    // wholly clear, and when splitOpaque (an opaque tint) a large opaque inside copied unblended
+    // and the bands around it blended, as the one copy would show them.
+    void RecordBlendedCopy(DrawStep step, const Texture& texture, bool splitOpaque);
     // Closes the open run of triangles into one geometry step.
     void CloseGeometry();
     // Draws what changed since the last frame (everything when the old picture cannot be kept),
