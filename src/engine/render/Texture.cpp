@@ -106,7 +106,7 @@ float Channel(std::uint32_t argb, int shift)
 Texture::Texture(Key, int width, int height, std::vector<std::uint32_t> argb)
     : m_width(width), m_height(height), m_id(g_nextTextureId++), m_argb(std::move(argb)),
       m_opaque(std::ranges::all_of(m_argb, [](std::uint32_t pixel) { return pixel >= 0xFF000000u; })),
-      m_shown(ShownBox(width, height, m_argb)),
+      m_shown(m_opaque ? TexelRect{0, 0, width, height} : ShownBox(width, height, m_argb)),
       m_opaqueInside(m_opaque ? TexelRect{0, 0, width, height} : LargestOpaqueRect(width, height, m_argb))
 {
 }
