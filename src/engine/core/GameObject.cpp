@@ -78,6 +78,7 @@ void GameObject::SetActive(bool active)
     const bool parentActive = !m_parent || m_parent->ActiveInHierarchy();
     m_active = active;
     ++m_scene.m_switches;
+    ++m_scene.m_shapeChanges;
     if (parentActive) {
         PropagateActivation(active);
     }
@@ -113,11 +114,24 @@ void GameObject::PropagateActivation(bool nowActive)
     }
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component)
+void GameObject::Attach(std::unique_ptr<Component> component, bool updates)
 {
     component->m_gameObject = this;
     Component& added = *component;
     m_components.push_back(std::move(component));
+    const auto walk = [this, &added](Walked GameObject::*walked) {
+        (this->*walked).own.push_back(&added);
+        for (GameObject* object = this; object; object = object->m_parent) {
+            ++(object->*walked).below;
+        }
+    };
+    if (updates) {
+        walk(&GameObject::m_updaters);
+    }
+    if (added.AsDrawn() || added.AsCamera()) {
+        walk(&GameObject::m_shown);
+        ++m_scene.m_shapeChanges;
+    }
     if (ActiveInHierarchy()) {
         added.m_awoken = true;
         added.Awake();
@@ -138,6 +152,7 @@ void GameObject::SetAsLastSibling()
     const auto self =
         std::find_if(siblings.begin(), siblings.end(), [this](const auto& each) { return each.get() == this; });
     std::rotate(self, self + 1, siblings.end());
+    ++m_scene.m_shapeChanges;
 }
 
 GameObject* GameObject::FindChild(const std::string& name) const

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -49,13 +51,21 @@ public:
     {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        Attach(std::move(component));
+        // A kind that keeps the base's empty Update is never called for it each frame.
+        constexpr bool updates = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        Attach(std::move(component), updates);
         return added;
     }
     template <class T> T* GetComponent() const
     {
         for (const auto& component : m_components) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) {
+            // Nothing derives from a final kind: its own type is the only match, and comparing
+            // types costs far less than a cast (asked many times a frame).
+            if constexpr (std::is_final_v<T>) {
+                if (typeid(*component) == typeid(T)) {
+                    return static_cast<T*>(component.get());
+                }
+            } else if (auto* typed = dynamic_cast<T*>(component.get())) {
                 return typed;
             }
         }
@@ -69,7 +79,7 @@ public:
 
 private:
     friend class Scene;
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, bool updates);
     void PropagateActivation(bool nowActive);
 
     Scene& m_scene;
@@ -80,6 +90,14 @@ private:
     bool m_destroyPending = false;
     std::vector<std::unique_ptr<GameObject>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
+    // Some of the components, in the order they were added, and how many this object and all
+    // below it hold: a frame's walk goes only into subtrees that hold some.
+    struct Walked {
+        std::vector<Component*> own;
+        std::size_t below = 0;
+    };
+    Walked m_updaters; // with an Update of their own
+    Walked m_shown;    // that draw or are cameras
 };
 
 } // namespace engine

@@ -32,27 +32,6 @@ void VisitActiveTree(GameObject& object, const std::function<void(GameObject&)>&
     }
 }
 
-// Only active objects are walked into; an Update that switches one off (counted in switches)
-// makes each later component check its object again.
-void UpdateTree(GameObject& object, const std::uint64_t& switches, std::uint64_t before)
-{
-    if (!object.ActiveSelf() || object.DestroyPending()) {
-        return;
-    }
-    const auto& components = object.Components();
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component& component = *components[i];
-        if (!component.Enabled() || (switches != before && !object.ActiveInHierarchy())) {
-            continue;
-        }
-        component.Update();
-    }
-    const auto& children = object.Children();
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        UpdateTree(*children[i], switches, before);
-    }
-}
-
 void NotifyDestroy(GameObject& object)
 {
     for (const auto& child : object.Children()) {
@@ -69,6 +48,27 @@ void NotifyDestroy(GameObject& object)
 } // namespace
 
 Scene::Scene(Time& time) : m_time(time) {}
+
+// Only active objects that hold a component with an Update are walked into; an Update that
+// switches one off (counted in switches) makes each later component check its object again.
+void Scene::UpdateTree(GameObject& object, const std::uint64_t& switches, std::uint64_t before)
+{
+    if (object.m_updaters.below == 0 || !object.m_active || object.m_destroyPending) {
+        return;
+    }
+    const auto& updaters = object.m_updaters.own;
+    for (std::size_t i = 0; i < updaters.size(); ++i) {
+        Component& component = *updaters[i];
+        if (!component.m_enabled || (switches != before && !object.ActiveInHierarchy())) {
+            continue;
+        }
+        component.Update();
+    }
+    const auto& children = object.m_children;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        UpdateTree(*children[i], switches, before);
+    }
+}
 
 Scene::~Scene()
 {
@@ -106,6 +106,7 @@ void Scene::Destroy(GameObject& object)
         m_routines.StopOwnedBy(&each);
     });
     m_destroyPending = true;
+    ++m_shapeChanges;
 }
 
 GameObject* Scene::Find(const std::string& name) const
@@ -132,6 +133,32 @@ void Scene::ForEachActiveObject(const std::function<void(GameObject&)>& visit) c
 {
     for (std::size_t i = 0; i < m_roots.size(); ++i) {
         VisitActiveTree(*m_roots[i], visit);
+    }
+}
+
+void Scene::FindShown(const GameObject& object, std::vector<Component*>& found)
+{
+    if (object.m_shown.below == 0 || !object.m_active || object.m_destroyPending) {
+        return;
+    }
+    found.insert(found.end(), object.m_shown.own.begin(), object.m_shown.own.end());
+    for (const auto& child : object.m_children) {
+        FindShown(*child, found);
+    }
+}
+
+void Scene::ForEachShownComponent(const std::function<void(Component&)>& visit) const
+{
+    // Most frames change nothing of the tree: the walk through it is kept.
+    if (m_shownFoundAt != m_shapeChanges) {
+        m_shownFound.clear();
+        for (const auto& root : m_roots) {
+            FindShown(*root, m_shownFound);
+        }
+        m_shownFoundAt = m_shapeChanges;
+    }
+    for (Component* component : m_shownFound) {
+        visit(*component);
     }
 }
 
@@ -239,6 +266,11 @@ void Scene::BroadcastApplicationQuit()
 void Scene::DestroyNow(std::vector<std::unique_ptr<GameObject>>& owner, GameObject& object)
 {
     NotifyDestroy(object);
+    ++m_shapeChanges;
+    for (GameObject* above = object.m_parent; above; above = above->m_parent) {
+        above->m_updaters.below -= object.m_updaters.below;
+        above->m_shown.below -= object.m_shown.below;
+    }
     std::erase(m_persistent, &object);
     std::erase_if(owner, [&object](const std::unique_ptr<GameObject>& each) { return each.get() == &object; });
 }

@@ -71,8 +71,13 @@ public:
     void ForEachObject(const std::function<void(GameObject&)>& visit) const;
     // Only the objects active in the hierarchy and not being destroyed, parents before children.
     void ForEachActiveObject(const std::function<void(GameObject&)>& visit) const;
+    // The components that draw or are cameras (enabled or not) on those objects, in the same order.
+    // The visit must not change the scene. Looked up again only after the scene has changed shape.
+    void ForEachShownComponent(const std::function<void(Component&)>& visit) const;
 
 private:
+    static void UpdateTree(GameObject& object, const std::uint64_t& switches, std::uint64_t before);
+    static void FindShown(const GameObject& object, std::vector<Component*>& found);
     void EndOfFrame();
     void DestroyNow(std::vector<std::unique_ptr<GameObject>>& owner, GameObject& object);
     void SwitchScene(const std::string& name);
@@ -94,6 +99,11 @@ private:
     bool m_destroyPending = false;
     // How often an object was switched on or off.
     std::uint64_t m_switches = 0;
+    // How often an object was switched, destroyed or moved among its siblings, or given a
+    // component that draws or views: the shown components as last found, and when.
+    std::uint64_t m_shapeChanges = 0;
+    mutable std::vector<Component*> m_shownFound;
+    mutable std::uint64_t m_shownFoundAt = ~std::uint64_t{0};
     // A component may be waiting for its Start: one was added, enabled or switched on since the
     // last look. Without one the frame need not look through the tree for them.
     bool m_startsPending = false;

@@ -239,16 +239,14 @@ bool Renderer::RenderScene(const Scene& scene)
     auto& drawn = m_impl->drawn;
     cameras.clear();
     drawn.clear();
-    scene.ForEachActiveObject([&](GameObject& object) {
-        for (const auto& component : object.Components()) {
-            if (!component->Enabled()) {
-                continue;
-            }
-            if (const Camera* camera = component->AsCamera()) {
-                cameras.push_back(camera);
-            } else if (RenderComponent* renderable = component->AsDrawn()) {
-                drawn.push_back({renderable, renderable->GetSortingLayer(), renderable->SortingOrder(), drawn.size()});
-            }
+    scene.ForEachShownComponent([&](Component& component) {
+        if (!component.Enabled()) {
+            return;
+        }
+        if (const Camera* camera = component.AsCamera()) {
+            cameras.push_back(camera);
+        } else if (RenderComponent* renderable = component.AsDrawn()) {
+            drawn.push_back({renderable, renderable->GetSortingLayer(), renderable->SortingOrder(), drawn.size()});
         }
     });
     m_stats = {};

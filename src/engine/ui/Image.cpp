@@ -49,13 +49,14 @@ void Image::Draw(Renderer& renderer, const CameraView& /*view*/)
     if (!rect || !m_pictureShown || m_fill <= 0.0f || !GetTexture()) {
         return;
     }
-    const auto corners = rect->WindowCorners();
+    const RectTransform::Placement placement = rect->Place();
+    const auto corners = rect->CornersOf(placement);
     const float width = Length(corners[0], corners[1]);
     const float height = Length(corners[0], corners[3]);
     // The bottom edge's direction on screen (y down) is the picture's clockwise turn.
     const float angle = std::atan2(corners[1].y - corners[0].y, corners[1].x - corners[0].x) * 180.0f /
                         std::numbers::pi_v<float>;
-    const Vec2 pivot = rect->ToWindow().Apply({0.0f, 0.0f});
+    const Vec2 pivot = placement.toWindow.Apply({0.0f, 0.0f});
 
     TextureDraw draw;
     draw.pivot = {rect->pivot.x * width, (1.0f - rect->pivot.y) * height};

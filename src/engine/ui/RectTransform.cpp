@@ -25,12 +25,7 @@ Rect Canvas::PixelRect() const
 
 Vec2 RectTransform::RectSize() const
 {
-    Vec2 parentSize;
-    Vec2 parentPivot;
-    Affine2 unused;
-    ParentFrame(parentSize, parentPivot, unused);
-    return {(anchorMax.x - anchorMin.x) * parentSize.x + sizeDelta.x,
-            (anchorMax.y - anchorMin.y) * parentSize.y + sizeDelta.y};
+    return Place().size;
 }
 
 bool RectTransform::ParentFrame(Vec2& size, Vec2& pivotOfParent, Affine2& toWindow) const
@@ -48,22 +43,27 @@ bool RectTransform::ParentFrame(Vec2& size, Vec2& pivotOfParent, Affine2& toWind
         return true;
     }
     if (const auto* rect = parent->GetComponent<RectTransform>()) {
-        size = rect->RectSize();
+        const Placement placement = rect->Place();
+        size = placement.size;
         pivotOfParent = rect->pivot;
-        toWindow = rect->ToWindow();
+        toWindow = placement.toWindow;
         return true;
     }
     // Only a canvas or another rectangle frames a rectangle; elsewhere it is not laid out.
     return false;
 }
 
-Affine2 RectTransform::ToWindow() const
+RectTransform::Placement RectTransform::Place() const
 {
     Vec2 parentSize;
     Vec2 parentPivot;
     Affine2 parentToWindow;
-    if (!ParentFrame(parentSize, parentPivot, parentToWindow)) {
-        return {};
+    const bool framed = ParentFrame(parentSize, parentPivot, parentToWindow);
+    Placement placement;
+    placement.size = {(anchorMax.x - anchorMin.x) * parentSize.x + sizeDelta.x,
+                      (anchorMax.y - anchorMin.y) * parentSize.y + sizeDelta.y};
+    if (!framed) {
+        return placement;
     }
     // The anchors' reference point in the parent's own space (origin at the parent's pivot).
     const float minX = (anchorMin.x - parentPivot.x) * parentSize.x;
@@ -78,17 +78,28 @@ Affine2 RectTransform::ToWindow() const
     const float sn = std::sin(radians);
     const float height = scale.y * std::cos(tiltDegrees * kRadiansPerDegree);
     const Affine2 local{cs * scale.x, sn * scale.x, -sn * height, cs * height, origin.x, origin.y};
-    return parentToWindow.Then(local);
+    placement.toWindow = parentToWindow.Then(local);
+    return placement;
 }
 
-std::array<Vec2, 4> RectTransform::WindowCorners() const
+Affine2 RectTransform::ToWindow() const
 {
-    const Vec2 size = RectSize();
-    const Affine2 map = ToWindow();
+    return Place().toWindow;
+}
+
+std::array<Vec2, 4> RectTransform::CornersOf(const Placement& placement) const
+{
+    const Vec2 size = placement.size;
+    const Affine2& map = placement.toWindow;
     const float left = -pivot.x * size.x;
     const float bottom = -pivot.y * size.y;
     return {map.Apply({left, bottom}), map.Apply({left + size.x, bottom}), map.Apply({left + size.x, bottom + size.y}),
             map.Apply({left, bottom + size.y})};
+}
+
+std::array<Vec2, 4> RectTransform::WindowCorners() const
+{
+    return CornersOf(Place());
 }
 
 Rect RectTransform::WindowBounds() const

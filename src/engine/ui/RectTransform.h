@@ -65,6 +65,15 @@ public:
     }
     // The rectangle's size in its own units (anchors' span plus sizeDelta).
     Vec2 RectSize() const;
+    // The size and the map from the rectangle's own space to window pixels, found together in
+    // one pass up the parents.
+    struct Placement {
+        Vec2 size;
+        Affine2 toWindow;
+    };
+    Placement Place() const;
+    // The four corners of a placement in window pixels, as WindowCorners gives them.
+    std::array<Vec2, 4> CornersOf(const Placement& placement) const;
     // From this rectangle's own space (origin at the pivot) to window pixels (y down).
     Affine2 ToWindow() const;
     // The four corners in window pixels: bottom left, bottom right, top right, top left.
