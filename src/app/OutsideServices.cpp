@@ -46,6 +46,7 @@ OutsideServices::OutsideServices(engine::Engine& engine)
              [] { return RemoteConfigSettings::instance().IsGrantGoodiesFromRTDBEnabled(); }});
     engine::GameObject& poller = engine.scene->CreateObject("OnlineBackend");
     poller.AddComponent<engine::LocalBackendPoller>().backend = &m_backend;
+    poller.AddComponent<engine::JsonLinesFlush>(m_analytics);
     engine.scene->MakePersistent(poller);
 }
 

@@ -1,6 +1,7 @@
-// The local analytics stand-in: JSON lines with typed values, the file's limit, and a file that
-// cannot be written.
+// The local analytics stand-in: JSON lines with typed values, gathered over a frame, the file's
+// limit, and a file that cannot be written.
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/services/JsonLinesAnalytics.h"
 #include "support/TempDir.h"
 
@@ -34,6 +35,7 @@ TEST(ServicesAnalytics, EachSinkWritesOneLineAnEventKeepingParameterOrderAndType
     }
     engine::JsonLinesAnalytics reopened(file); // a later run appends
     reopened.LogEvent("again", {});
+    reopened.Flush();
     EXPECT_EQ(ReadLines(file),
               (std::vector<std::string>{
                   R"({"sink":"analytics","event":"b_event","params":{"z":"text","a":7,"m":2.0}})",
@@ -43,6 +45,38 @@ TEST(ServicesAnalytics, EachSinkWritesOneLineAnEventKeepingParameterOrderAndType
                   "{\"sink\":\"analytics\",\"event\":\"bad_text\",\"params\":{\"t\":\"\xef\xbf\xbd\"}}",
                   R"({"sink":"analytics","event":"again","params":{}})",
               }));
+}
+
+TEST(ServicesAnalytics, LinesWaitForTheFramesEndOrABurstAndNoneIsLostWhenTheWriterGoes)
+{
+    testsupport::TempDir dir;
+    const auto file = dir / "analytics.jsonl";
+    engine::VirtualClock clock;
+    engine::Time time(clock);
+    engine::Scene scene(time);
+    const std::string line = R"({"sink":"analytics","event":"e","params":{}})";
+    {
+        engine::JsonLinesAnalytics analytics(file);
+        scene.CreateObject("Writer").AddComponent<engine::JsonLinesFlush>(analytics);
+        analytics.LogEvent("e", {});
+        analytics.LogEvent("e", {});
+        EXPECT_TRUE(ReadLines(file).empty());
+        scene.Update();
+        EXPECT_EQ(ReadLines(file), std::vector<std::string>(2, line));
+
+        // A burst within one frame goes out before the frame ends, in whole lines.
+        for (int i = 0; i < 3000; ++i) {
+            analytics.LogEvent("e", {});
+        }
+        const std::vector<std::string> early = ReadLines(file);
+        EXPECT_GT(early.size(), 2u);
+        EXPECT_LT(early.size(), 3002u);
+        EXPECT_EQ(early, std::vector<std::string>(early.size(), line));
+        analytics.LogEvent("e", {});
+        scene.Destroy(*scene.Find("Writer"));
+        scene.Update();
+    }
+    EXPECT_EQ(ReadLines(file), std::vector<std::string>(3003, line));
 }
 
 TEST(ServicesAnalytics, TheFileMovesToItsOldNameAtItsLimitSoOnlyTheNewestLinesAreKept)
@@ -59,6 +93,7 @@ TEST(ServicesAnalytics, TheFileMovesToItsOldNameAtItsLimitSoOnlyTheNewestLinesAr
     }
     engine::JsonLinesAnalytics later(file, kLimit); // a later run goes on from the file's size
     later.LogEvent("shot", {{"n", std::int64_t{200}}});
+    later.Flush();
 
     EXPECT_LE(std::filesystem::file_size(file), kLimit);
     EXPECT_LE(std::filesystem::file_size(old), kLimit);

@@ -128,6 +128,8 @@ TEST_F(StoreTest, AnalyticsKilledAtAnyMomentWhileMovingToTheirOldNameKeepWholeLi
             for (int n = 1;; ++n) {
                 // Lines of changing length, so the move falls at every place in a line.
                 analytics.LogEvent("shot", {{"n", std::int64_t{n}}, {"pad", std::string(n % 97, 'p')}});
+                // Each line is a frame's: written by the frame's end.
+                analytics.Flush();
                 if (write(acks[1], &n, sizeof n) != sizeof n) {
                     _exit(0);
                 }

@@ -40,6 +40,7 @@ public:
     // Every line written so far, parsed.
     std::vector<nlohmann::ordered_json> Lines() const
     {
+        m_sink.Flush();
         std::vector<nlohmann::ordered_json> lines;
         std::ifstream in(m_sink.File());
         for (std::string line; std::getline(in, line);) {
@@ -70,7 +71,8 @@ public:
 private:
     testsupport::TempDir m_dir;
     engine::MemoryPreferenceStore m_store;
-    engine::JsonLinesAnalytics m_sink;
+    // Reading writes out the lines still waiting for their frame's end.
+    mutable engine::JsonLinesAnalytics m_sink;
 };
 
 } // namespace servicestest

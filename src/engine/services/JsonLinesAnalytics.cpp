@@ -30,11 +30,19 @@ std::string Dump(const nlohmann::ordered_json& line)
     return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+// Waiting lines past this are written at once, whatever the frame.
+constexpr std::size_t kFlushAtBytes = 64 * 1024;
+
 } // namespace
 
 JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file, std::size_t rotateAtBytes)
     : m_file(std::move(file)), m_rotateAtBytes(rotateAtBytes)
 {
+}
+
+JsonLinesAnalytics::~JsonLinesAnalytics()
+{
+    Flush();
 }
 
 void JsonLinesAnalytics::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters)
@@ -106,23 +114,47 @@ void JsonLinesAnalytics::WriteLine(const std::string& line)
     if (m_failed) {
         return;
     }
-    const std::string text = line + '\n';
-    bool written = m_out || OpenFile();
-    if (written && m_size > 0 && m_size + text.size() > m_rotateAtBytes) {
+    if (!m_out && !OpenFile()) {
+        Fail();
+        return;
+    }
+    const std::size_t length = line.size() + 1;
+    const std::size_t size = m_size + m_waiting.size();
+    if (size > 0 && size + length > m_rotateAtBytes) {
+        Flush();
         // The rename is atomic: a kill leaves the old lines whole in one file or the other.
         m_out = FileDescriptor();
         const std::filesystem::path old = m_file.string() + ".1";
-        written = ::rename(m_file.c_str(), old.c_str()) == 0 && OpenFile();
+        if (m_failed || ::rename(m_file.c_str(), old.c_str()) != 0 || !OpenFile()) {
+            Fail();
+            return;
+        }
     }
-    if (written) {
-        const ssize_t n = ::write(m_out.Get(), text.data(), text.size());
-        written = n == static_cast<ssize_t>(text.size());
-        m_size += n > 0 ? static_cast<std::size_t>(n) : 0;
+    m_waiting += line;
+    m_waiting += '\n';
+    if (m_waiting.size() >= kFlushAtBytes) {
+        Flush();
     }
-    if (!written) {
-        m_failed = true;
-        Log::Warn("analytics: cannot write ", m_file.string(), "; analytics events are dropped from now on");
+}
+
+void JsonLinesAnalytics::Flush()
+{
+    if (m_waiting.empty() || m_failed) {
+        return;
     }
+    const ssize_t n = ::write(m_out.Get(), m_waiting.data(), m_waiting.size());
+    m_size += n > 0 ? static_cast<std::size_t>(n) : 0;
+    if (n != static_cast<ssize_t>(m_waiting.size())) {
+        Fail();
+    }
+    m_waiting.clear();
+}
+
+void JsonLinesAnalytics::Fail()
+{
+    m_failed = true;
+    m_waiting.clear();
+    Log::Warn("analytics: cannot write ", m_file.string(), "; analytics events are dropped from now on");
 }
 
 } // namespace engine
