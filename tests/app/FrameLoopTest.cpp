@@ -1,6 +1,7 @@
 // The frame loop: a fixed 60 Hz step on the virtual clock, focus changes reaching the scene as
-// focus and pause, preferences committed each frame and at once on pause and quit, and nothing
-// drawn while the window is minimised.
+// focus and pause, preferences committed each frame and at once on pause and quit, nothing drawn
+// while the window is minimised, and a window's frames waiting out their period only once the first
+// picture has shown.
 #include "engine/platform/FrameLoop.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/headless/InputScript.h"
@@ -111,10 +112,12 @@ TEST(FrameLoop, RunsTheFrameInOrderOnAFixedStep)
     EXPECT_GE(loop.Stats().maxMs, loop.Stats().MeanMs());
 }
 
-// The offscreen backend, counting the frames it shows.
+// The offscreen backend, counting the frames it shows; as a window, or headless.
 class CountingBackend final : public engine::Backend {
 public:
-    explicit CountingBackend(engine::Screen& screen) : m_inner(64, 48, screen) {}
+    explicit CountingBackend(engine::Screen& screen, bool headless = true) : m_inner(64, 48, screen), m_headless(headless)
+    {
+    }
     void PollEvents(engine::Input&, engine::Screen&) override {}
     void ResizeWindow(int width, int height, engine::Screen& screen) override
     {
@@ -124,12 +127,26 @@ public:
     void Present() override { ++presents; }
     bool QuitRequested() const override { return false; }
     void SetClipboardText(const std::string&) override {}
-    bool IsHeadless() const override { return true; }
+    bool IsHeadless() const override { return m_headless; }
     int presents = 0;
 
 private:
     engine::HeadlessBackend m_inner;
+    bool m_headless;
 };
+
+// Something to draw: a camera and a picture on a canvas.
+void AddPicture(engine::Scene& scene, const engine::Screen& screen)
+{
+    scene.CreateObject("Camera").AddComponent<engine::Camera>();
+    engine::GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>().SetScreen(&screen);
+    engine::GameObject& picture = scene.CreateObject("Picture", &canvas);
+    picture.AddComponent<engine::RectTransform>();
+    const engine::Color32 white{255, 255, 255, 255};
+    picture.AddComponent<engine::Image>().SetTexture(
+        engine::Texture::FromPixels(1, 1, std::span<const engine::Color32>(&white, 1)));
+}
 
 TEST(FrameLoop, AMinimisedWindowRunsTheGameButDrawsAndShowsNothing)
 {
@@ -146,15 +163,7 @@ TEST(FrameLoop, AMinimisedWindowRunsTheGameButDrawsAndShowsNothing)
     std::vector<std::string> log;
     const int commits = 0;
     scene.CreateObject("Recorder").AddComponent<Recorder>(log, commits);
-    // Something to draw: a camera and a picture on a canvas.
-    scene.CreateObject("Camera").AddComponent<engine::Camera>();
-    engine::GameObject& canvas = scene.CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>().SetScreen(&screen);
-    engine::GameObject& picture = scene.CreateObject("Picture", &canvas);
-    picture.AddComponent<engine::RectTransform>();
-    const engine::Color32 white{255, 255, 255, 255};
-    picture.AddComponent<engine::Image>().SetTexture(
-        engine::Texture::FromPixels(1, 1, std::span<const engine::Color32>(&white, 1)));
+    AddPicture(scene, screen);
     engine::FrameLoop loop(services, backend, clock);
 
     loop.RunFrame();
@@ -166,6 +175,35 @@ TEST(FrameLoop, AMinimisedWindowRunsTheGameButDrawsAndShowsNothing)
     loop.RunFrame();
     EXPECT_EQ(backend.presents, 2);
     EXPECT_EQ(log.size(), 4u) << "the scene runs every frame";
+}
+
+TEST(FrameLoop, AWindowWaitsOutItsFramesOnlyOnceTheFirstPictureHasShown)
+{
+    constexpr std::chrono::nanoseconds kPeriod(1'000'000'000 / 60);
+    for (const bool headless : {false, true}) {
+        SCOPED_TRACE(headless ? "headless" : "window");
+        engine::VirtualClock clock;
+        engine::Time time(clock);
+        engine::Input input;
+        engine::Dispatcher dispatcher;
+        engine::Screen screen;
+        CountingBackend backend(screen, headless);
+        engine::Scene scene(time);
+        engine::Engine services{
+            .time = &time, .input = &input, .dispatcher = &dispatcher, .scene = &scene, .screen = &screen};
+        scene.SetEngine(&services);
+        engine::FrameLoop loop(services, backend, clock);
+
+        // Frames of nothing but black, as before the game's first screen is built.
+        loop.RunFrame();
+        loop.RunFrame();
+        EXPECT_EQ(clock.Now(), headless ? 2 * kPeriod : std::chrono::nanoseconds(0));
+        AddPicture(scene, screen);
+        const std::chrono::nanoseconds before = clock.Now();
+        loop.RunFrame();
+        loop.RunFrame();
+        EXPECT_EQ(clock.Now() - before, 2 * kPeriod);
+    }
 }
 
 } // namespace

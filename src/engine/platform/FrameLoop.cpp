@@ -109,8 +109,11 @@ void FrameLoop::RunFrame()
     m_stats.maxMs = std::max(m_stats.maxMs, workMs);
     m_stats.frameMs.push_back(static_cast<float>(workMs));
 
-    // A virtual clock advances by exactly the rest of the period here: a fixed 60 Hz step.
-    m_clock.SleepFor(frameStart + m_framePeriod - m_clock.Now());
+    // A virtual clock advances by exactly the rest of the period here: a fixed 60 Hz step. In a
+    // window the player waits for the first picture: until it shows, no frame waits out its period.
+    if (m_firstPictureShown || m_backend.IsHeadless()) {
+        m_clock.SleepFor(frameStart + m_framePeriod - m_clock.Now());
+    }
 }
 
 bool FrameLoop::QuitRequested() const

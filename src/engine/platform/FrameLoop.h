@@ -1,7 +1,7 @@
 // One frame of the game, in the engine's order: time, input (window events, then scripted
 // events), focus changes to the scene, dispatched work, the scene's update, drawing, presenting
-// (neither while the window is minimised), committing preferences, then the frame limiter. Also
-// keeps the time each frame took.
+// (neither while the window is minimised), committing preferences, then the frame limiter (in a
+// window, only once the first picture has shown). Also keeps the time each frame took.
 #pragma once
 
 #include "engine/Engine.h"
