@@ -115,7 +115,8 @@ TEST(FrameLoop, RunsTheFrameInOrderOnAFixedStep)
 // The offscreen backend, counting the frames it shows; as a window, or headless.
 class CountingBackend final : public engine::Backend {
 public:
-    explicit CountingBackend(engine::Screen& screen, bool headless = true) : m_inner(64, 48, screen), m_headless(headless)
+    explicit CountingBackend(engine::Screen& screen, bool headless = true)
+        : m_inner(64, 48, screen), m_headless(headless)
     {
     }
     void PollEvents(engine::Input&, engine::Screen&) override {}

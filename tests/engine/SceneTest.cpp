@@ -197,8 +197,9 @@ TEST(Scene, EveryUpdateRunsAsBranchesAreAddedAndDestroyed)
         scene.CreateObject("Quiet", &keeper).AddComponent<Starter>(log);
     }
     scene.Update();
-    EXPECT_EQ(log, (std::vector<std::string>{"starter starts", "doomed child starts", "starter starts", "starter starts",
-                                             "starter starts", "doomed steps", "doomed child updates"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"starter starts", "doomed child starts", "starter starts", "starter starts",
+                                        "starter starts", "doomed steps", "doomed child updates"}));
 
     // A deep object made later, under a branch that had nothing to update.
     log.clear();
@@ -225,9 +226,8 @@ TEST(Scene, EveryUpdateRunsAsBranchesAreAddedAndDestroyed)
 std::vector<std::string> Shown(const engine::Scene& scene)
 {
     std::vector<std::string> names;
-    scene.ForEachShownComponent([&names](engine::Component& component) {
-        names.push_back(component.GetGameObject().Name());
-    });
+    scene.ForEachShownComponent(
+        [&names](engine::Component& component) { names.push_back(component.GetGameObject().Name()); });
     return names;
 }
 

@@ -18,6 +18,10 @@ constexpr const char* kCreateSchema =
     "PRAGMA user_version = 1;"
     "COMMIT;";
 
+// A commit each frame must not wait for the disk: with a write-ahead log a commit is one write,
+// still whole after a killed process; only a power cut can cost the last few frames.
+constexpr const char* kLogMode = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
+
 constexpr SqliteColumn kColumns[] = {{"key", "TEXT"}, {"type", "INTEGER"}, {"value", "BLOB"}};
 constexpr SqliteTable kTables[] = {{"prefs", kColumns}};
 
@@ -49,6 +53,11 @@ KeyValueStore::Opening CheckSchema(sqlite3* db)
     case SqliteSchemaCheck::Result::Empty:
         break;
     }
+    // A new file is made without waiting for the disk (a wait at each step of a journal, each
+    // long while other programs write much): a power cut while it is made leaves at worst a damaged
+    // file that held nothing yet, which the next start moves aside and makes again. It takes its
+    // log before its table.
+    sqlite3_exec(db, "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
     char* message = nullptr;
     const int code = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, &message);
     const std::string text = message ? message : "";
@@ -76,9 +85,7 @@ KeyValueStore::Opening KeyValueStore::Open(const std::filesystem::path& path)
     if (opening.status != Status::Opened) {
         return opening;
     }
-    // A commit each frame must not wait for the disk: with a write-ahead log a commit is one write,
-    // still whole after a killed process; only a power cut can cost the last few frames.
-    sqlite3_exec(raw, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(raw, kLogMode, nullptr, nullptr, nullptr);
     {
         SqliteStatement select(raw, "SELECT key, type, value FROM prefs");
         while (select.Step()) {
