@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -110,6 +112,36 @@ TEST(FrameLoop, RunsTheFrameInOrderOnAFixedStep)
     EXPECT_EQ(clock.Now(), std::chrono::nanoseconds(3 * (1'000'000'000 / 60)));
     EXPECT_EQ(loop.Stats().frames, 3);
     EXPECT_GE(loop.Stats().maxMs, loop.Stats().MeanMs());
+}
+
+// The frame times' percentiles, as sorted lists of every frame would give them, within their 1 % steps.
+TEST(FrameStats, PercentilesOfTheFramesSeen)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, int>> frames; // a frame's milliseconds, and how many such frames
+        double share;
+        double expected;
+    };
+    const Case cases[] = {
+        {"no frames", {}, 0.99, 0.0},
+        {"one to a hundred", {{1, 1}, {2, 1}, {50, 1}, {99, 1}, {100, 1}}, 0.5, 50.0},
+        {"a few slow frames", {{0.2, 990}, {5.0, 10}}, 0.99, 0.2},
+        {"the slowest", {{0.2, 990}, {5.0, 10}}, 1.0, 5.0},
+        {"shorter than the first step", {{0.0001, 3}}, 0.5, 0.0001},
+        {"longer than the last step", {{0.3, 1}, {20'000.0, 1}}, 1.0, 20'000.0},
+    };
+    for (const Case& c : cases) {
+        engine::FrameStats stats;
+        for (const auto& [ms, count] : c.frames) {
+            for (int i = 0; i < count; ++i) {
+                stats.Add(ms);
+            }
+        }
+        const double got = stats.PercentileMs(c.share);
+        EXPECT_NEAR(got, c.expected, std::max(c.expected * 0.01, 0.001)) << c.name;
+        EXPECT_LE(got, stats.maxMs) << c.name;
+    }
 }
 
 // The offscreen backend, counting the frames it shows; as a window, or headless.

@@ -12,6 +12,7 @@
 #include "engine/store/PreferenceStore.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -20,18 +21,37 @@ namespace {
 // A local worker answers in milliseconds; this only keeps a stuck one from hanging the run.
 constexpr std::chrono::milliseconds kAnswerLimit{10'000};
 
+constexpr double kShortestMs = 0.001;
+constexpr double kStep = 1.01;
+
 } // namespace
+
+void FrameStats::Add(double workMs)
+{
+    ++frames;
+    totalMs += workMs;
+    maxMs = std::max(maxMs, workMs);
+    const double steps = workMs > kShortestMs ? std::log(workMs / kShortestMs) / std::log(kStep) : 0.0;
+    const auto last = static_cast<double>(frameCounts.size() - 1);
+    ++frameCounts[static_cast<std::size_t>(std::min(steps, last))];
+}
 
 double FrameStats::PercentileMs(double share) const
 {
-    if (frameMs.empty()) {
+    if (frames <= 0) {
         return 0.0;
     }
-    std::vector<float> sorted = frameMs;
-    const auto rank =
-        static_cast<std::size_t>(std::clamp(share, 0.0, 1.0) * static_cast<double>(sorted.size() - 1) + 0.5);
-    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(rank), sorted.end());
-    return sorted[rank];
+    // The frame at this rank, counted from the shortest, as a sorted list of every frame would hold.
+    const auto rank = static_cast<std::int64_t>(std::clamp(share, 0.0, 1.0) * static_cast<double>(frames - 1) + 0.5);
+    std::int64_t seen = 0;
+    for (std::size_t step = 0; step < frameCounts.size(); ++step) {
+        seen += frameCounts[step];
+        if (seen > rank && step + 1 < frameCounts.size()) {
+            // The middle of its step, never past the longest frame seen.
+            return std::min(kShortestMs * std::pow(kStep, static_cast<double>(step) + 0.5), maxMs);
+        }
+    }
+    return maxMs; // the last step has no upper end
 }
 
 FrameLoop::FrameLoop(Engine& engine, Backend& backend, Clock& clock, std::chrono::nanoseconds framePeriod)
@@ -104,10 +124,7 @@ void FrameLoop::RunFrame()
 
     const double workMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - workStart - hookTime).count();
-    ++m_stats.frames;
-    m_stats.totalMs += workMs;
-    m_stats.maxMs = std::max(m_stats.maxMs, workMs);
-    m_stats.frameMs.push_back(static_cast<float>(workMs));
+    m_stats.Add(workMs);
 
     // A virtual clock advances by exactly the rest of the period here: a fixed 60 Hz step. In a
     // window the player waits for the first picture: until it shows, no frame waits out its period.

@@ -6,10 +6,10 @@
 
 #include "engine/Engine.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace engine {
 
@@ -21,10 +21,14 @@ struct FrameStats {
     std::int64_t drawnFrames = 0; // frames that changed what the screen shows
     double totalMs = 0.0;
     double maxMs = 0.0;
-    std::vector<float> frameMs; // every frame's work, for percentiles
+    // Frames counted by their work's length in steps of 1 % from 1 microsecond (the last step holds
+    // everything longer), so a game left open for days keeps the same few kilobytes.
+    std::array<std::uint32_t, 1600> frameCounts{};
 
+    void Add(double workMs);
     double MeanMs() const { return frames > 0 ? totalMs / static_cast<double>(frames) : 0.0; }
-    // The frame time that the given share of frames (0..1) stays at or below; 0 with no frames.
+    // The frame time that the given share of frames (0..1) stays at or below, within 1 %; 0 with
+    // no frames.
     double PercentileMs(double share) const;
 };
 
