@@ -62,7 +62,8 @@ public:
             // Nothing derives from a final kind: its own type is the only match, and comparing
             // types costs far less than a cast (asked many times a frame).
             if constexpr (std::is_final_v<T>) {
-                if (typeid(*component) == typeid(T)) {
+                const Component& held = *component;
+                if (typeid(held) == typeid(T)) {
                     return static_cast<T*>(component.get());
                 }
             } else if (auto* typed = dynamic_cast<T*>(component.get())) {
