@@ -28,6 +28,13 @@ namespace tarvo {
 
 namespace {
 
+// A drawing switch for tests and benchmarks, set by "1" in the environment.
+bool Switched(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && std::string_view(value) == "1";
+}
+
 engine::InputScript LoadScript(const Options& options)
 {
     if (!options.inputFile) {
@@ -97,12 +104,8 @@ Application::Application(const Options& options)
     m_loop->SetDrawnHook([this](std::int64_t frame) { TakeScreenshots(frame); });
     m_loop->SetDrawing(options.draw);
     // Every frame drawn whole and plainly: what the shortcuts are checked against.
-    if (const char* plain = std::getenv("TARVO_DRAW_PLAIN"); plain && std::string_view(plain) == "1") {
-        m_backend->GetRenderer().SetPlainDrawing(true);
-    }
-    if (const char* whole = std::getenv("TARVO_DRAW_WHOLE"); whole && std::string_view(whole) == "1") {
-        m_backend->GetRenderer().SetWholeDrawing(true);
-    }
+    m_backend->GetRenderer().SetPlainDrawing(Switched("TARVO_DRAW_PLAIN"));
+    m_backend->GetRenderer().SetWholeDrawing(Switched("TARVO_DRAW_WHOLE"));
     m_loop->SetAwaitingAnswers(options.headless);
     engine::Log::Info("data in ", m_folders.data.string(), ", config in ", m_folders.config.string());
     m_game = BootstrapGame(m_engine, options, m_resources);
